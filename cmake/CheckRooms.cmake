@@ -1,0 +1,17 @@
+# Fails when a file under SOURCES includes a room that its own does not use. RULES is a comma-separated list of
+# "folder=known|known|...".
+string(REPLACE "," ";" rules "${RULES}")
+foreach(rule IN LISTS rules)
+  string(REGEX MATCH "^([^=]+)=(.+)$" _ "${rule}")
+  set(folder ${CMAKE_MATCH_1})
+  set(known ${CMAKE_MATCH_2})
+  file(GLOB_RECURSE files ${SOURCES}/${folder}/*.h ${SOURCES}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    foreach(include IN LISTS includes)
+      if(NOT include MATCHES "^#include \"(${known})/")
+        message(SEND_ERROR "${file}: ${folder} may not know ${include}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
