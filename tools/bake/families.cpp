@@ -1,0 +1,18 @@
+#include "bake/families.h"
+
+#include "bake/core/catalogue.h"
+
+#include "bake/scenery/scenery.h"
+
+namespace bw::bake {
+
+void addFamilies(Catalogue& catalogue) {
+  const auto family = [&](const std::string& folder, void (*add)(Catalogue&)) {
+    catalogue.beginFamily(folder, stampOf(folder));
+    add(catalogue);
+  };
+
+  family("scenery", addScenery);
+}
+
+}  // namespace bw::bake
