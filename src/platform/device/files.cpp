@@ -1,0 +1,132 @@
+#include "platform/device/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/concat.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (isOpen()) ::close(fd_);
+  }
+
+  bool isOpen() const { return fd_ >= 0; }
+  bool sync() const { return ::fsync(fd_) == 0; }
+  void lockUntilClosed() const { ::flock(fd_, LOCK_EX); }
+
+  bool writeAll(std::string_view content) const {
+    while (!content.empty()) {
+      const ssize_t written = ::write(fd_, content.data(), content.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) content.remove_prefix(written);
+    }
+    return true;
+  }
+
+  std::optional<std::string> readAll() const {
+    std::string content;
+    std::array<char, 16384> chunk;
+    while (const ssize_t count = ::read(fd_, chunk.data(), chunk.size())) {
+      if (count < 0 && errno != EINTR) return std::nullopt;
+      if (count > 0) content.append(chunk.data(), count);
+    }
+    return content;
+  }
+
+ private:
+  int fd_;
+};
+
+bool staysInside(std::string_view name) {
+  if (name.empty() || name.starts_with('/') || name.find('\0') != std::string_view::npos) return false;
+  return concat("/", name, "/").find("/../") == std::string::npos;
+}
+
+void makePrivateFolder(const fs::path& folder) {
+  std::error_code ignored;
+  if (fs::create_directories(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
+}
+
+std::string userFolder(const char* variable, std::string_view underHome) {
+  if (const char* set = std::getenv(variable); set && *set == '/') return set;
+  if (const char* home = std::getenv("HOME"); home && *home) return concat(home, "/", underHome);
+  const passwd* account = ::getpwuid(::getuid());
+  return concat(account ? account->pw_dir : ".", "/", underHome);
+}
+
+}  // namespace
+
+Folders Folders::ofUser(std::string_view appName, std::string resource) {
+  return {.resource = std::move(resource),
+          .documents = concat(userFolder("XDG_DATA_HOME", ".local/share"), "/", appName),
+          .temporary = concat(userFolder("XDG_CACHE_HOME", ".cache"), "/", appName, "/temporary")};
+}
+
+std::string Files::path(std::string_view name, Directory directory) const {
+  const std::string& folder = directory == Directory::resource    ? folders_.resource
+                              : directory == Directory::documents ? folders_.documents
+                                                                  : folders_.temporary;
+  return !folder.empty() && staysInside(name) ? concat(folder, "/", name) : "";
+}
+
+std::string Files::writablePath(std::string_view name, Directory directory) const {
+  return directory == Directory::resource ? "" : path(name, directory);
+}
+
+bool Files::exists(std::string_view name, Directory directory) const {
+  return ::access(path(name, directory).c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
+  const Descriptor file(path(name, directory), O_RDONLY);
+  return file.isOpen() ? file.readAll() : std::nullopt;
+}
+
+bool Files::write(std::string_view name, Directory directory, std::string_view content) const {
+  const std::string target = writablePath(name, directory);
+  if (target.empty()) return false;
+  const fs::path folderPath = fs::path(target).parent_path();
+  makePrivateFolder(folderPath);
+  const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+  if (!folder.isOpen()) return false;
+  // The draft has a fixed name, so that kills leave no litter; two running games must therefore take turns.
+  folder.lockUntilClosed();
+
+  const std::string draft = target + ".tmp";
+  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (!file.isOpen()) return false;
+  if (!file.writeAll(content) || !file.sync() || std::rename(draft.c_str(), target.c_str()) != 0) {
+    ::unlink(draft.c_str());
+    return false;
+  }
+  // Some file systems cannot sync a folder at all.
+  return folder.sync() || errno == EINVAL;
+}
+
+bool Files::rename(std::string_view name, std::string_view newName, Directory directory) const {
+  return std::rename(writablePath(name, directory).c_str(), writablePath(newName, directory).c_str()) == 0;
+}
+
+bool Files::remove(std::string_view name, Directory directory) const {
+  return ::unlink(writablePath(name, directory).c_str()) == 0;
+}
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bw {
+
+enum class Directory { resource, documents, temporary };
+
+// Where the three directories lie.
+struct Folders {
+  std::string resource;
+  std::string documents;
+  std::string temporary;
+
+  // The user's own: documents under XDG_DATA_HOME, temporary files under XDG_CACHE_HOME.
+  static Folders ofUser(std::string_view appName, std::string resource);
+};
+
+// Whole files by name. A name may lead into subfolders but never out of its directory; one that tries names nothing.
+// The resource directory is read-only.
+class Files {
+ public:
+  explicit Files(Folders folders) : folders_(std::move(folders)) {}
+
+  // Empty for a name that is refused.
+  std::string path(std::string_view name, Directory directory) const;
+  bool exists(std::string_view name, Directory directory) const;
+  std::optional<std::string> read(std::string_view name, Directory directory) const;
+  // Atomic and durable: whatever happens, the file is afterwards the old one or the new one, whole.
+  [[nodiscard]] bool write(std::string_view name, Directory directory, std::string_view content) const;
+  // Replaces a file that has the new name.
+  [[nodiscard]] bool rename(std::string_view name, std::string_view newName, Directory directory) const;
+  bool remove(std::string_view name, Directory directory) const;
+
+ private:
+  std::string writablePath(std::string_view name, Directory directory) const;
+
+  Folders folders_;
+};
+
+}  // namespace bw

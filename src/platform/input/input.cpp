@@ -1,0 +1,138 @@
+#include "platform/input/input.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/display/group.h"
+
+namespace bw {
+namespace {
+
+// A small finger wobbles. Further than this from where it came down, in content units, it is dragging.
+constexpr double kTapSlop = 40;
+
+// `point` is in the coordinates of the node's parent. Returns whether the node is hit.
+bool collectHits(Node& node, Vec2 point, std::vector<Ref<Node>>& hits) {
+  if (!node.isShown() && !node.isHitTestable) return false;
+  const std::optional<Affine> toLocal = node.transform().inverse();
+  if (!toLocal) return false;
+  const Vec2 local = toLocal->apply(point);
+  if (!node.covers(local)) return false;
+
+  if (const Group* group = node.asGroup()) {
+    const size_t before = hits.size();
+    for (int i = group->numChildren() - 1; i >= 0; --i) collectHits(group->child(i), local, hits);
+    if (hits.size() == before) return false;
+  }
+  hits.emplace_back(node);
+  return true;
+}
+
+}  // namespace
+
+void Input::postTouch(TouchId finger, TouchPhase phase, Vec2 position) {
+  if (phase == TouchPhase::moved) {
+    for (auto queued = queue_.rbegin(); queued != queue_.rend(); ++queued) {
+      Touch* earlier = std::get_if<Touch>(&*queued);
+      if (!earlier || earlier->finger != finger) continue;
+      if (earlier->phase != TouchPhase::moved) break;
+      earlier->position = position;
+      return;
+    }
+  }
+  queue_.emplace_back(Touch{finger, phase, position});
+}
+
+void Input::postKey(KeyName name, KeyPhase phase) {
+  queue_.emplace_back(KeyEvent{name, phase});
+}
+
+void Input::postText(TextInputEvent event) {
+  queue_.emplace_back(std::move(event));
+}
+
+void Input::cancelAllTouches() {
+  std::erase_if(queue_, [](const auto& event) { return std::holds_alternative<Touch>(event); });
+  for (const auto& [id, finger] : fingers_) postTouch(id, TouchPhase::cancelled, finger.position);
+}
+
+void Input::setFocus(Node& node, TouchId finger) {
+  releaseFocus(node);
+  if (const auto found = fingers_.find(finger); found != fingers_.end()) found->second.focus = node;
+}
+
+void Input::releaseFocus(const Node& node) {
+  for (auto& [id, finger] : fingers_) {
+    if (finger.focus.get() == &node) finger.focus.reset();
+  }
+}
+
+bool Input::hasFocus(const Node& node) const {
+  return std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second.focus.get() == &node; });
+}
+
+std::vector<Ref<Node>> Input::nodesAt(Vec2 point) const {
+  std::vector<Ref<Node>> hits;
+  if (!collectHits(stage_, point, hits)) hits.emplace_back(stage_);
+  return hits;
+}
+
+void Input::tick() {
+  for (const auto& event : std::exchange(queue_, {})) {
+    std::visit([this](const auto& each) { deliver(each); }, event);
+  }
+}
+
+void Input::deliver(const Touch& touch) {
+  if (touch.phase == TouchPhase::began) {
+    // A release that never arrived must not leave its node held.
+    if (fingers_.contains(touch.finger)) deliver(Touch{touch.finger, TouchPhase::cancelled, touch.position});
+    if (!multitouch_ && !fingers_.empty()) return;
+    fingers_[touch.finger] = {.start = touch.position, .pressed = nodesAt(touch.position)};
+  }
+  const auto found = fingers_.find(touch.finger);
+  if (found == fingers_.end()) return;
+
+  Finger& finger = found->second;
+  finger.position = touch.position;
+  finger.dragged |= (touch.position - finger.start).length() > kTapSlop;
+  sendTouch(touch, finger);
+
+  if (touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled) {
+    const Finger lifted = std::move(finger);
+    fingers_.erase(found);
+    if (touch.phase == TouchPhase::ended && !lifted.dragged) sendTap(lifted);
+  }
+}
+
+void Input::sendTouch(const Touch& touch, const Finger& finger) {
+  const auto receivers = finger.focus                       ? std::vector{finger.focus}
+                         : touch.phase == TouchPhase::began ? finger.pressed
+                                                            : nodesAt(touch.position);
+  for (const Ref<Node>& node : receivers) {
+    if (node && node->touch.dispatch({node.get(), touch.phase, touch.position.x, touch.position.y, touch.finger,
+                                      finger.start.x, finger.start.y})) {
+      return;
+    }
+  }
+}
+
+void Input::sendTap(const Finger& finger) {
+  for (const Ref<Node>& node : nodesAt(finger.position)) {
+    if (!node || !node->tap.isListening()) continue;
+    // Something came up over the pressed nodes in the meantime: the tap is neither its nor theirs.
+    if (std::ranges::find(finger.pressed, node) == finger.pressed.end()) return;
+    if (node->tap.dispatch({node.get(), finger.position.x, finger.position.y})) return;
+  }
+}
+
+void Input::deliver(KeyEvent event) {
+  if (keyboardFocus_ && keyboardFocus_->onKey(event)) return;
+  key.emit(event);
+}
+
+void Input::deliver(const TextInputEvent& event) {
+  if (keyboardFocus_) keyboardFocus_->onText(event);
+}
+
+}  // namespace bw

@@ -1,0 +1,62 @@
+#include "platform/runtime.h"
+
+#include <utility>
+
+#include "platform/display/group.h"
+#include "platform/display/pictures.h"
+#include "platform/display/sprite.h"
+#include "platform/input/input.h"
+#include "platform/scenes/scenes.h"
+
+namespace bw {
+
+Runtime::Runtime(RuntimeDef def)
+    : random_(def.seed),
+      device_(std::move(def.device), std::move(def.openUrl)),
+      files_(std::move(def.folders)),
+      screen_(def.screen),
+      timers_(std::make_unique<Timers>(clock_)),
+      tweens_(std::make_unique<Tweens>(clock_)),
+      pictures_(std::make_unique<Pictures>(files_, log_, screen_.imageSuffix())),
+      sprites_(std::make_unique<SpriteAnimator>()),
+      stage_(std::make_unique<Group>(Attach(*this, nullptr))),
+      input_(std::make_unique<Input>(*stage_)),
+      scenes_(std::make_unique<Scenes>(*stage_)) {}
+
+Runtime::~Runtime() {
+  clearStage();
+}
+
+void Runtime::tick() {
+  clock_.advance();
+  input_->tick();
+  timers_->tick();
+  tweens_->tick();
+  sprites_->tick();
+  sprites_->reportStarts();
+  enterFrame.emit();
+  freeRemovedNodes();
+}
+
+void Runtime::clearStage() {
+  stage_->removeChildren();
+  freeRemovedNodes();
+}
+
+void Runtime::resizeScreen(const ScreenDef& screen) {
+  screen_ = Screen(screen);
+  device_.resize.emit();
+}
+
+void Runtime::freeAtEndOfTick(std::unique_ptr<Node> node) {
+  removed_.push_back(std::move(node));
+}
+
+void Runtime::freeRemovedNodes() {
+  // In the order of removal, which is children first. A destructor may remove further nodes.
+  while (!removed_.empty()) {
+    for (auto& node : std::exchange(removed_, {})) node.reset();
+  }
+}
+
+}  // namespace bw
