@@ -13,7 +13,9 @@
 namespace bw {
 
 class Log;
+namespace gl {
 class Texture;
+}
 
 // A picture file. Its pixels are read only when it is first drawn, so a game without a window never reads any.
 struct Picture {
@@ -22,7 +24,7 @@ struct Picture {
   // In content units, which are the pixels of the full image set.
   Size size;
   // The renderer's copy, freed with the picture.
-  mutable std::shared_ptr<Texture> texture;
+  mutable std::shared_ptr<gl::Texture> texture;
 };
 
 // One picture of a sheet, in pixels of the full image set.

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace bw::gl {
+
+class Texture;
+
+// A corner of a triangle: its place in pixels from the top left, its place in the texture, its premultiplied colour.
+// Additive blending is a colour with alpha 0, so it needs no state of its own.
+struct Vertex {
+  float x, y;
+  float u, v;
+  std::array<float, 4> color;
+};
+
+// One mask in force, linked to those of the groups around it.
+struct MaskChain {
+  std::shared_ptr<Texture> texture;
+  // Two rows that take (x, y, 1) in pixels to the mask's texture coordinates.
+  std::array<float, 6> fromPixels;
+  std::shared_ptr<const MaskChain> outer;
+  int length = 1;
+};
+
+// All that two triangles must share to be drawn in one call.
+struct Material {
+  // Null for plain colour.
+  std::shared_ptr<Texture> texture;
+  bool shrunk = false;
+  std::shared_ptr<const MaskChain> masks;
+
+  bool operator==(const Material&) const = default;
+};
+
+// A rectangle of whole pixels; right and bottom are exclusive.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  bool empty() const { return left >= right || top >= bottom; }
+};
+
+// Sorts the triangles of one render target into as few draw calls as it can. A piece joins an earlier batch of its
+// material whenever nothing added since lies under it, so the picture is that of drawing in order.
+class Batcher {
+ public:
+  struct Batch {
+    Material material;
+    std::vector<Vertex> triangles;
+  };
+
+  Batcher(int width, int height);
+
+  void add(const Material& material, std::span<const Vertex> triangles);
+
+  const std::vector<Batch>& batches() const { return batches_; }
+  // Encloses everything added.
+  PixelBox covered() const { return covered_; }
+
+ private:
+  PixelBox enclose(std::span<const Vertex> triangles) const;
+  int batchFor(const Material& material, int earliest);
+
+  int width_;
+  int height_;
+  int columns_;
+  // For each cell of a coarse grid, the last batch that draws there.
+  std::vector<int> lastBatchAt_;
+  std::vector<Batch> batches_;
+  PixelBox covered_;
+};
+
+}  // namespace bw::gl

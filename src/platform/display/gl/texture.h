@@ -1,0 +1,39 @@
+#pragma once
+
+namespace bw {
+struct Bitmap;
+}
+
+namespace bw::gl {
+
+// Premultiplied pixels on the graphics card. Needs a current context for its whole life.
+class Texture {
+ public:
+  // The content is undefined until it is written or drawn into.
+  Texture(int width, int height);
+  explicit Texture(const Bitmap& bitmap);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  // The longest side that the graphics card accepts.
+  static int maxSide();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  unsigned id() const { return id_; }
+
+  void write(const Bitmap& bitmap, int x = 0, int y = 0);
+
+  // `shrunk` samples reduced copies, which costs time but keeps a much reduced picture from sparkling.
+  void bind(int unit, bool shrunk = false);
+
+ private:
+  unsigned id_ = 0;
+  int width_;
+  int height_;
+  bool reductionsCurrent_ = false;
+  bool samplesReductions_ = false;
+};
+
+}  // namespace bw::gl

@@ -1,0 +1,117 @@
+#include "platform/display/text_layout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/display/bitmap.h"
+
+namespace bw {
+namespace {
+
+constexpr const char* kSystemFamily = "Noto Sans,sans-serif";
+// Pango counts in 1024ths within an int.
+constexpr double kLargestLength = 100000;
+constexpr double kLargestFontSize = 2000;
+
+template <class T, auto release>
+using Held = std::unique_ptr<T, decltype([](T* held) { release(held); })>;
+
+struct NamedWeight {
+  std::string_view suffix;
+  PangoWeight weight;
+};
+constexpr std::array kWeights{NamedWeight{"-Light", PANGO_WEIGHT_LIGHT}, NamedWeight{"-Regular", PANGO_WEIGHT_NORMAL},
+                              NamedWeight{"-Medium", PANGO_WEIGHT_MEDIUM}, NamedWeight{"-Bold", PANGO_WEIGHT_BOLD}};
+
+void setFont(PangoLayout* layout, std::string_view name, double size) {
+  const Held<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+  for (const NamedWeight& named : kWeights) {
+    if (!name.ends_with(named.suffix)) continue;
+    name.remove_suffix(named.suffix.size());
+    pango_font_description_set_weight(font.get(), named.weight);
+  }
+  const std::string families = name == kSystemFont ? kSystemFamily : std::string(name) + "," + kSystemFamily;
+  pango_font_description_set_family(font.get(), families.c_str());
+  pango_font_description_set_absolute_size(font.get(), std::clamp(size, 1.0, kLargestFontSize) * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font.get());
+}
+
+// Nothing is fitted to a pixel grid, so that one layout serves every scale.
+PangoLayout* newScalableLayout(const std::string& locale) {
+  const Held<PangoContext, g_object_unref> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  const Held<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context.get(), options.get());
+  pango_context_set_round_glyph_positions(context.get(), FALSE);
+  pango_context_set_language(context.get(), pango_language_from_string(locale.c_str()));
+  return pango_layout_new(context.get());
+}
+
+PangoAlignment alignmentOf(TextAlign align) {
+  switch (align) {
+    case TextAlign::center: return PANGO_ALIGN_CENTER;
+    case TextAlign::right: return PANGO_ALIGN_RIGHT;
+    default: return PANGO_ALIGN_LEFT;
+  }
+}
+
+Bounds boundsOf(const PangoRectangle& box) {
+  return {pango_units_to_double(box.x), pango_units_to_double(box.y), pango_units_to_double(box.x + box.width),
+          pango_units_to_double(box.y + box.height)};
+}
+
+}  // namespace
+
+struct TextLayout::Shaped {
+  explicit Shaped(const std::string& locale) : layout(newScalableLayout(locale)) {}
+  Shaped(const Shaped&) = delete;
+  Shaped& operator=(const Shaped&) = delete;
+  ~Shaped() { g_object_unref(layout); }
+
+  PangoLayout* layout;
+};
+
+TextLayout::TextLayout(const std::string& text, const TextStyle& style)
+    : shaped_(std::make_unique<Shaped>(style.locale)) {
+  PangoLayout* layout = shaped_->layout;
+  setFont(layout, style.font, style.fontSize);
+  pango_layout_set_alignment(layout, alignmentOf(style.align));
+  if (style.width > 0) {
+    pango_layout_set_width(layout, pango_units_from_double(std::min(style.width, kLargestLength)));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  const Held<char, g_free> valid(g_utf8_make_valid(text.data(), std::ssize(text)));
+  pango_layout_set_text(layout, valid.get(), -1);
+
+  PangoRectangle ink;
+  PangoRectangle lines;
+  pango_layout_get_extents(layout, &ink, &lines);
+  ink_ = boundsOf(ink);
+  size_ = {style.width > 0 ? style.width : boundsOf(lines).width(), boundsOf(lines).height()};
+}
+
+TextLayout::~TextLayout() = default;
+
+Bitmap TextLayout::render(double pixelsPerUnit, Vec2 origin, int width, int height) const {
+  const Held<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+
+  const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  cairo_translate(cairo.get(), origin.x, origin.y);
+  cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
+  cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+  // As outlines, since Cairo would move each glyph's cached picture to a whole pixel and spoil the spacing.
+  pango_cairo_layout_path(cairo.get(), shaped_->layout);
+  cairo_fill(cairo.get());
+  cairo_surface_flush(surface.get());
+  return Bitmap::fromArgb(cairo_image_surface_get_data(surface.get()), width, height,
+                          cairo_image_surface_get_stride(surface.get()));
+}
+
+}  // namespace bw
