@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/device/device.h"
+
 namespace bw {
 namespace {
 
@@ -16,8 +18,8 @@ Settings::Settings() : serverAddress(BRAMBLEWICK_SERVER) {
   for (const int number : kCharacterOrder) charIdsInOrder_.push_back(CharacterId{number});
 }
 
-void Settings::loadDefaults(std::string_view store, const CharacterValidator& validateCharacters) {
-  externalLinksAllowed = store != "samsung";
+void Settings::loadDefaults(Store store, const CharacterValidator& validateCharacters) {
+  externalLinksAllowed = store != Store::samsung;
   charIdsInOrder_ = validateCharacters(charIdsInOrder_, kCharactersUnlockedByDefault);
 }
 

@@ -12,6 +12,8 @@
 
 namespace bw {
 
+enum class Store;
+
 // When a chapter's bubbles come back, once every chapter of the mode is finished.
 struct RefillRule {
   bool always = false;           // On every visit.
@@ -34,7 +36,7 @@ class Settings {
   Settings();
 
   // Settles what depends on the store that the build is for, and on the character table.
-  void loadDefaults(std::string_view store, const CharacterValidator& validateCharacters);
+  void loadDefaults(Store store, const CharacterValidator& validateCharacters);
 
   Difficulty getDifficultyMode() const { return Difficulty::easy; }
   bool getMusicEnabled() const { return true; }

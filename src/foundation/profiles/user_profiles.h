@@ -59,7 +59,7 @@ struct BubbleWin {
 // default value; isAvailable tells the two apart.
 class UserProfiles {
  public:
-  UserProfiles(Files& files, const Settings& settings);
+  UserProfiles(const Files& files, const Settings& settings);
 
   // Reads and repairs all slots, and writes back those that this changed.
   void loadProfiles(ChapterTotals totals);
@@ -153,7 +153,7 @@ class UserProfiles {
   ModeProgress* editProgress(Whose whose);
   void finishMode(ModeProgress& progress) const;
 
-  Files& files_;
+  const Files& files_;
   const Settings& settings_;
   ProfileRules rules_;
   std::vector<Slot> slots_;
