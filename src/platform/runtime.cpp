@@ -6,6 +6,7 @@
 #include "platform/display/pictures.h"
 #include "platform/display/sprite.h"
 #include "platform/input/input.h"
+#include "platform/net/network.h"
 #include "platform/scenes/scenes.h"
 
 namespace bw {
@@ -15,6 +16,7 @@ Runtime::Runtime(RuntimeDef def)
       device_(std::move(def.device), std::move(def.openUrl)),
       files_(std::move(def.folders)),
       screen_(def.screen),
+      network_(std::make_unique<Network>(files_)),
       timers_(std::make_unique<Timers>(clock_)),
       tweens_(std::make_unique<Tweens>(clock_)),
       pictures_(std::make_unique<Pictures>(files_, log_, screen_.imageSuffix())),
@@ -33,6 +35,7 @@ void Runtime::tick() {
   timers_->tick();
   tweens_->tick();
   sprites_->tick();
+  network_->tick();
   sprites_->reportStarts();
   enterFrame.emit();
   freeRemovedNodes();

@@ -16,6 +16,7 @@ namespace bw {
 
 class Group;
 class Input;
+class Network;
 class Node;
 class Pictures;
 class Scenes;
@@ -58,6 +59,7 @@ class Runtime {
 
   Group& stage() { return *stage_; }
   Input& input() { return *input_; }
+  Network& network() { return *network_; }
   Pictures& pictures() { return *pictures_; }
   Scenes& scenes() { return *scenes_; }
   SpriteAnimator& sprites() { return *sprites_; }
@@ -78,6 +80,7 @@ class Runtime {
   Device device_;
   Files files_;
   Screen screen_;
+  std::unique_ptr<Network> network_;
   std::unique_ptr<Timers> timers_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Pictures> pictures_;
