@@ -6,11 +6,35 @@
 namespace bw {
 
 std::string_view toString(BlockName name) {
-  static constexpr std::array kNames{
-      "air", "earth", "ornamentPassThrough", "ornamentSolid", "crate", "lever", "key", "gate", "gooMonster",
-      "gooMonsterTop", "cake", "tube", "elevMonster", "elevMonsterSimple", "cheese", "cheeseMonster", "rainbow",
-      "antigravity", "laser", "portal", "bubble", "character", "emptyBody", "eye", "drop", "fog", "blackMonster",
-      "bigFoot", "hole"};
+  static constexpr std::array kNames{"air",
+                                     "earth",
+                                     "ornamentPassThrough",
+                                     "ornamentSolid",
+                                     "crate",
+                                     "lever",
+                                     "key",
+                                     "gate",
+                                     "gooMonster",
+                                     "gooMonsterTop",
+                                     "cake",
+                                     "tube",
+                                     "elevMonster",
+                                     "elevMonsterSimple",
+                                     "cheese",
+                                     "cheeseMonster",
+                                     "rainbow",
+                                     "antigravity",
+                                     "laser",
+                                     "portal",
+                                     "bubble",
+                                     "character",
+                                     "emptyBody",
+                                     "eye",
+                                     "drop",
+                                     "fog",
+                                     "blackMonster",
+                                     "bigFoot",
+                                     "hole"};
   static_assert(kNames.size() == static_cast<std::size_t>(BlockName::hole) + 1);
   return kNames[static_cast<std::size_t>(name)];
 }

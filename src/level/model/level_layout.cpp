@@ -24,7 +24,8 @@ struct CameraEdge {
 CameraEdge cameraEdgeOf(const std::vector<LevelRecord>& levels, int levelNum) {
   const LevelRecord& level = levels[levelNum - 1];
   const bool isFirst = levelNum == 1;
-  if (levelNum == std::ssize(levels)) return isFirst ? CameraEdge{Side::left, true} : CameraEdge{Side::right, level.isRunner};
+  if (levelNum == std::ssize(levels))
+    return isFirst ? CameraEdge{Side::left, true} : CameraEdge{Side::right, level.isRunner};
 
   const LevelRecord& next = levels[levelNum];
   if (!isFirst && level.side == Side::right) return {Side::left, next.side != Side::right};

@@ -22,8 +22,8 @@ struct LevelRecord {
   int dummyColumns = 0;
   Cell charInitCell{3, 3};
   std::optional<Cell> exitCell;  // the gate of a loaded puzzle
-  Vec2 startPoint;              // top-left corner
-  Vec2 endPoint;                // bottom-right corner
+  Vec2 startPoint;               // top-left corner
+  Vec2 endPoint;                 // bottom-right corner
   Side pinX = Side::right;       // the screen edge that the camera aligns the nine columns to
   bool isEmpty = true;           // the grid is not loaded, or no longer
   bool onlyForBoundaries = false;
