@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "platform/audio/mixer.h"
 #include "platform/display/group.h"
 #include "platform/display/pictures.h"
 #include "platform/display/sprite.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
+#include "platform/physics/physics.h"
 #include "platform/scenes/scenes.h"
 
 namespace bw {
@@ -19,11 +21,15 @@ Runtime::Runtime(RuntimeDef def)
       network_(std::make_unique<Network>(files_)),
       timers_(std::make_unique<Timers>(clock_)),
       tweens_(std::make_unique<Tweens>(clock_)),
+      physics_(std::make_unique<Physics>()),
+      mixer_(std::make_unique<Mixer>(clock_, files_, log_, std::move(def.audioOutput))),
       pictures_(std::make_unique<Pictures>(files_, log_, screen_.imageSuffix())),
       sprites_(std::make_unique<SpriteAnimator>()),
       stage_(std::make_unique<Group>(Attach(*this, nullptr))),
       input_(std::make_unique<Input>(*stage_)),
-      scenes_(std::make_unique<Scenes>(*stage_)) {}
+      scenes_(std::make_unique<Scenes>(*stage_)) {
+  device_.system.connect(*stage_, [this](SystemEvent event) { mixer_->setPaused(event == SystemEvent::suspend); });
+}
 
 Runtime::~Runtime() {
   clearStage();
@@ -34,7 +40,9 @@ void Runtime::tick() {
   input_->tick();
   timers_->tick();
   tweens_->tick();
+  physics_->step();
   sprites_->tick();
+  mixer_->tick();
   network_->tick();
   sprites_->reportStarts();
   enterFrame.emit();

@@ -14,10 +14,13 @@
 
 namespace bw {
 
+class AudioOutput;
 class Group;
 class Input;
+class Mixer;
 class Network;
 class Node;
+class Physics;
 class Pictures;
 class Scenes;
 class SpriteAnimator;
@@ -31,6 +34,8 @@ struct RuntimeDef {
   Folders folders;
   // Without one, no address is opened.
   Device::UrlOpener openUrl;
+  // Without one, all is silent.
+  std::shared_ptr<AudioOutput> audioOutput;
 };
 
 // The platform's services and the tick that drives them. It needs no window and no sound device: those only show
@@ -60,6 +65,8 @@ class Runtime {
   Group& stage() { return *stage_; }
   Input& input() { return *input_; }
   Network& network() { return *network_; }
+  Mixer& mixer() { return *mixer_; }
+  Physics& physics() { return *physics_; }
   Pictures& pictures() { return *pictures_; }
   Scenes& scenes() { return *scenes_; }
   SpriteAnimator& sprites() { return *sprites_; }
@@ -83,6 +90,8 @@ class Runtime {
   std::unique_ptr<Network> network_;
   std::unique_ptr<Timers> timers_;
   std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<SpriteAnimator> sprites_;
   std::unique_ptr<Group> stage_;

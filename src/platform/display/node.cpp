@@ -1,6 +1,7 @@
 #include "platform/display/node.h"
 
 #include "platform/display/group.h"
+#include "platform/physics/body.h"
 #include "platform/runtime.h"
 
 namespace bw {
@@ -20,6 +21,7 @@ void Node::remove() {
   onRemove();
   if (Group* group = asGroup()) group->removeChildren();
 
+  if (body_) body_->remove();
   transitions.cancelAll();
   retire();
   if (parent_) parent_->unlink(*this);

@@ -16,6 +16,7 @@ class Group;
 class Painter;
 class Runtime;
 struct CollisionEvent;
+struct PostCollisionEvent;
 struct PreCollisionEvent;
 
 // The first argument of every node's constructor. Only Group::add makes one, so every node has a parent that owns it.
@@ -60,7 +61,7 @@ class Node : public Owner {
   Listener<bool(const TapEvent&)> tap;
   Listener<void(const CollisionEvent&)> collision;
   Listener<void(PreCollisionEvent&)> preCollision;
-  Listener<void(const CollisionEvent&)> postCollision;
+  Listener<void(const PostCollisionEvent&)> postCollision;
 
   TweenSlots transitions;
   TimerSlot myTimer;
