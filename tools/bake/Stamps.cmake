@@ -1,5 +1,6 @@
 # Writes OUTPUT, a source file with a fingerprint of each folder of tools/bake. The fingerprint covers the folder's
 # files, the game's headers that they include, and every other folder that they include from, directly or not.
+# GAME_SOURCES_<folder> lists sources of the game that are compiled in for that folder.
 cmake_minimum_required(VERSION 3.25)
 set(bake ${ROOT}/tools/bake)
 file(GLOB folders RELATIVE ${bake} ${bake}/*)
@@ -7,6 +8,7 @@ list(FILTER folders EXCLUDE REGEX "\\.")
 
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE files ${bake}/${folder}/*.h ${bake}/${folder}/*.cpp)
+  list(APPEND files ${GAME_SOURCES_${folder}})
   while(files)
     list(POP_FRONT files file)
     file(MD5 ${file} hash)

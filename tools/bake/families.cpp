@@ -2,6 +2,7 @@
 
 #include "bake/core/catalogue.h"
 
+#include "bake/figures/figures.h"
 #include "bake/scenery/scenery.h"
 
 namespace bw::bake {
@@ -12,6 +13,7 @@ void addFamilies(Catalogue& catalogue) {
     add(catalogue);
   };
 
+  family("figures", addFigures);
   family("scenery", addScenery);
 }
 

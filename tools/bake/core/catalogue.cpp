@@ -9,6 +9,11 @@
 
 namespace bw::bake {
 
+Moment momentOf(int index, int count) {
+  const double steps = index;
+  return {.index = index, .count = count, .t = steps / std::max(1, count - 1), .phase = steps / count};
+}
+
 std::string numbered(const std::string& base, int number) {
   constexpr std::size_t kDigits = 4;
   const std::string digits = std::to_string(number);
@@ -26,8 +31,7 @@ Sheet& Sheet::frame(const std::string& name, PictureSource source) {
 
 Sheet& Sheet::animation(const std::string& base, int count, Canvas canvas, const std::function<Markup(Moment)>& draw) {
   for (int index = 0; index < count; ++index) {
-    const double steps = index;
-    const Moment moment{.index = index, .count = count, .t = steps / std::max(1, count - 1), .phase = steps / count};
+    const Moment moment = momentOf(index, count);
     frame(numbered(base, index + 1), canvas, [draw, moment] { return draw(moment); });
   }
   return *this;

@@ -18,6 +18,7 @@ struct Moment {
   double t = 0;      // 0 in the first frame and 1 in the last: for animations that play once.
   double phase = 0;  // 0 in the first frame and 1 just after the last: for loops.
 };
+Moment momentOf(int index, int count);
 
 // A whole SVG document, made on demand, and a fingerprint that changes whenever the document might.
 struct PictureSource {
@@ -84,6 +85,7 @@ class Catalogue {
   void beginFamily(const std::string& name, const std::string& stamp);
   PictureSource drawn(Canvas canvas, Drawing draw) const;
 
+  const std::string& stamp() const { return stamp_; }
   const std::string& sourceRoot() const { return sourceRoot_; }
   const std::map<std::string, PictureSource>& stills() const { return stills_; }
   const std::map<std::string, Sheet>& sheets() const { return sheets_; }
