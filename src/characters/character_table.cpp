@@ -96,9 +96,9 @@ CharacterSetup sheep() {
                      .rightLeg = {30, 80},
                      .back = {0, -30},
                      .mouth = {0, 31, 0.72},
-                     .eyes = {0, -6},
-                     .iris = irisPair({23, -6}, 15),
-                     .eyelids = {0, -6}}};
+                     .eyes = {0, -4},
+                     .iris = irisPair({24, -4}, 14),
+                     .eyelids = {0, -4}}};
 }
 
 CharacterSetup television() {
@@ -127,9 +127,9 @@ CharacterSetup bee() {
                      .back = {0, -34},
                      .front = {.round = {0, -90}, .oval = {0, -90}},
                      .mouth = {0, 24},
-                     .eyes = {0, -14},
-                     .iris = irisPair({31, -14}, 21),
-                     .eyelids = {0, -14}}};
+                     .eyes = {0, -12},
+                     .iris = irisPair({30, -12}, 19),
+                     .eyelids = {0, -12}}};
 }
 
 CharacterSetup dragon() {
@@ -145,9 +145,9 @@ CharacterSetup dragon() {
                      .rightLeg = {25, 80},
                      .back = {0, -40},
                      .mouth = {0, 33},
-                     .eyes = {0, -19},
-                     .iris = irisPair({32, -19}, 21),
-                     .eyelids = {0, -19}}};
+                     .eyes = {0, -17},
+                     .iris = irisPair({31, -17}, 19),
+                     .eyelids = {0, -17}}};
 }
 
 CharacterSetup penguin() {
@@ -163,9 +163,9 @@ CharacterSetup penguin() {
                      .rightLeg = {25, 80},
                      .front = {.round = {0, -40}, .oval = {0, -40}},
                      .mouth = {0, 24, 0.95},
-                     .eyes = {0, -11},
-                     .iris = irisPair({31, -11}, 19),
-                     .eyelids = {0, -11}},
+                     .eyes = {0, -9},
+                     .iris = irisPair({31, -9}, 18),
+                     .eyelids = {0, -9}},
           .scaleInUfo = 0.9,
           .yInUfo = -10};
 }
@@ -183,10 +183,10 @@ CharacterSetup elephant() {
           .layout = {.leftLeg = {-34, 80},
                      .rightLeg = {34, 80},
                      .back = {0, -20},
-                     .mouth = {-10, 47, 0.75},
-                     .eyes = {0, -21},
-                     .iris = irisPair({36, -21}, 20),
-                     .eyelids = {0, -21}},
+                     .mouth = {-12, 46, 0.85},
+                     .eyes = {0, -19},
+                     .iris = irisPair({36, -19}, 18),
+                     .eyelids = {0, -19}},
           .scaleInUfo = 0.85};
 }
 
@@ -202,9 +202,9 @@ CharacterSetup bunny() {
                      .rightLeg = {25, 80},
                      .back = {0, -40},
                      .mouth = {0, 30, 0.9},
-                     .eyes = {0, -15},
-                     .iris = irisPair({31, -15}, 18),
-                     .eyelids = {0, -15}},
+                     .eyes = {0, -12},
+                     .iris = irisPair({31, -12}, 16),
+                     .eyelids = {0, -12}},
           .scaleInUfo = 0.8,
           .yInUfo = 0};
 }
@@ -223,7 +223,7 @@ CharacterSetup owl() {
                      .back = {0, -20},
                      .mouth = {0, 24, 0.78},
                      .eyes = {0, -12},
-                     .iris = {.left = {-33, -12}, .right = {33, -12}, .radius = {{neutral, 24}}},
+                     .iris = {.left = {-33, -12}, .right = {33, -12}, .radius = {{neutral, 21}}},
                      .eyelids = {0, -12}},
           .noBlink = true};
 }
@@ -242,15 +242,15 @@ CharacterSetup panda() {
               .leftLeg = {-25, 80}, .rightLeg = {25, 80}, .back = {0, -20}, .mouth = {0, 36, 0.85}, .eyes = {0, -11}}};
 }
 
-CharacterSetup threeEyedAlien() {
+CharacterSetup frog() {
   return {
       .price = 50,
       .kind = Currency::heart,
-      .voice = Voice::robot,
+      .voice = Voice::male,
       .back = BackPiece{},
-      .mouth = {.index = 8},
+      .mouth = {.index = 2},
       .eyes = {{neutral, {.frames = 7, .time = 700ms}}},
-      .layout = {.leftLeg = {-25, 80}, .rightLeg = {25, 80}, .back = {0, -30}, .mouth = {0, 27, 0.9}, .eyes = {0, -20}},
+      .layout = {.leftLeg = {-25, 80}, .rightLeg = {25, 80}, .back = {0, 0}, .mouth = {0, -2, 1.1}, .eyes = {0, -58}},
       .noBlink = true,
       .scaleInUfo = 0.85,
       .yInUfo = -5};
@@ -260,12 +260,12 @@ CharacterSetup lensRobot() {
   return {.price = 35,
           .kind = Currency::heart,
           .voice = Voice::robot,
-          .mouth = {.index = 7},
+          .mouth = {.index = 9},
           .eyes = stills({neutral}),
           .iris = kOneIris,
           .layout = {.leftLeg = {-34, 80},
                      .rightLeg = {34, 80},
-                     .mouth = {0, 47, 0.85},
+                     .mouth = {0, 42, 0.8},
                      .eyes = {0, -22},
                      .iris = {.center = {0, -22}, .radius = {{neutral, 37}}}},
           .noBlink = true,
@@ -279,17 +279,17 @@ CharacterSetup whale() {
           .kind = Currency::heart,
           .voice = Voice::male,
           .front = FrontPiece{},
-          .mouth = {.index = 7},
+          .mouth = {.index = 8},
           .eyes = defaultEyeSequences(),
           .iris = kTwoIrises,
           .eyelids = defaultLidSequences(),
           .layout = {.leftLeg = {-30, 80},
                      .rightLeg = {30, 80},
                      .front = {.round = {0, -30}, .oval = {0, -30}},
-                     .mouth = {0, 28, 1.1},
-                     .eyes = {0, -16},
-                     .iris = irisPair({41, -16}, 20),
-                     .eyelids = {0, -16}},
+                     .mouth = {0, 28},
+                     .eyes = {0, -15},
+                     .iris = irisPair({41, -15}, 19),
+                     .eyelids = {0, -15}},
           .scaleInUfo = 0.85,
           .yInUfo = -5};
 }
@@ -321,9 +321,9 @@ CharacterSetup unicorn() {
                      .back = {0, -20},
                      .front = {.round = {0, -92}, .oval = {0, -80}},
                      .mouth = {0, 39, 0.9},
-                     .eyes = {0, -10},
-                     .iris = irisPair({33, -10}, 20),
-                     .eyelids = {0, -10}},
+                     .eyes = {0, -8},
+                     .iris = irisPair({33, -8}, 18),
+                     .eyelids = {0, -8}},
           .scaleInUfo = 0.85,
           .yInUfo = -5};
 }
@@ -351,9 +351,9 @@ CharacterSetup toadstool() {
                      .rightLeg = {25, 80},
                      .front = {.round = {0, -70}, .oval = {0, -70}},
                      .mouth = {0, 30, 0.85},
-                     .eyes = {0, -3},
-                     .iris = irisPair({30, -3}, 17),
-                     .eyelids = {0, -3}},
+                     .eyes = {0, -1},
+                     .iris = irisPair({30, -1}, 15),
+                     .eyelids = {0, -1}},
           .neutralReactionsPool = {Reaction::doSmallHappy, Reaction::doSimple},
           .scaleInUfo = 0.9,
           .yInUfo = -10};
@@ -371,9 +371,9 @@ CharacterSetup fawn() {
                      .rightLeg = {25, 80},
                      .back = {0, -40},
                      .mouth = {0, 35, 0.85},
-                     .eyes = {0, -15},
-                     .iris = irisPair({33, -15}, 20),
-                     .eyelids = {0, -15}},
+                     .eyes = {0, -13},
+                     .iris = irisPair({33, -13}, 18),
+                     .eyelids = {0, -13}},
           .scaleInUfo = 0.8,
           .yInUfo = 0};
 }
@@ -393,9 +393,9 @@ CharacterSetup lion() {
                      .back = {0, -10},
                      .front = {.round = {0, -80}, .oval = {0, -80}},
                      .mouth = {0, 34},
-                     .eyes = {0, -18},
-                     .iris = irisPair({32, -18}, 20),
-                     .eyelids = {0, -18}},
+                     .eyes = {0, -16},
+                     .iris = irisPair({31, -16}, 18),
+                     .eyelids = {0, -16}},
           .neutralReactionsPool = {Reaction::doSmallHappy, Reaction::doConfident, Reaction::doSimple},
           .scaleInUfo = 0.9};
 }
@@ -415,9 +415,9 @@ CharacterSetup crab() {
                      .back = {0, 0},
                      .front = {.round = {0, -92}, .oval = {0, -80}},
                      .mouth = {0, 31},
-                     .eyes = {0, -18},
-                     .iris = irisPair({27, -18}, 19),
-                     .eyelids = {0, -18}},
+                     .eyes = {0, -15},
+                     .iris = irisPair({27, -15}, 16),
+                     .eyelids = {0, -15}},
           .scaleInUfo = 0.85};
 }
 
@@ -434,7 +434,10 @@ CharacterSetup fox() {
                      .back = {0, -20},
                      .mouth = {0, 35},
                      .eyes = {0, -14},
-                     .iris = irisPair({34, -14}, 16),
+                     .iris = {.left = {-38, -18},
+                              .right = {30, -18},
+                              .radius = {{neutral, 12}, {wideopen, 15}},
+                              .irisMinY = {{angry, -14}, {confident, -13}, {effort, -14}, {sad, -16}, {sadder, -12}}},
                      .eyelids = {0, -14}},
           .scaleInUfo = 0.9,
           .yInUfo = -10};
@@ -471,9 +474,9 @@ CharacterSetup octopus() {
                      .rightLeg = {14, 80},
                      .back = {0, 10},
                      .mouth = {0, 31},
-                     .eyes = {0, -12},
-                     .iris = irisPair({31, -12}, 22),
-                     .eyelids = {0, -12}},
+                     .eyes = {0, -10},
+                     .iris = irisPair({31, -10}, 19),
+                     .eyelids = {0, -10}},
           .scaleInUfo = 0.9};
 }
 
@@ -484,7 +487,7 @@ const std::map<CharacterId, CharacterSetup>& characterSetup() {
       {CharacterId{1}, cyclops()},    {CharacterId{2}, axolotl()},    {CharacterId{3}, sheep()},
       {CharacterId{4}, television()}, {CharacterId{5}, bee()},        {CharacterId{6}, dragon()},
       {CharacterId{7}, penguin()},    {CharacterId{8}, elephant()},   {CharacterId{9}, bunny()},
-      {CharacterId{10}, owl()},       {CharacterId{11}, panda()},     {CharacterId{12}, threeEyedAlien()},
+      {CharacterId{10}, owl()},       {CharacterId{11}, panda()},     {CharacterId{12}, frog()},
       {CharacterId{13}, lensRobot()}, {CharacterId{14}, whale()},     {CharacterId{15}, pineapple()},
       {CharacterId{16}, unicorn()},   {CharacterId{17}, astronaut()}, {CharacterId{18}, toadstool()},
       {CharacterId{19}, fawn()},      {CharacterId{20}, lion()},      {CharacterId{21}, crab()},

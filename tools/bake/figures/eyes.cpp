@@ -13,6 +13,7 @@ using enum EyeExpression;
 
 constexpr Color kLash = 0x3a2160;
 constexpr Color kTear = 0x8fe0ff;
+constexpr Point kGlintToCentre(4, 5);  // A glint rests towards the light, not in the middle of its eye.
 constexpr double kPaintedSpread = 34;
 constexpr double kPaintedRadius = 17;
 constexpr double kLidOverlap = 2;  // A lid is this much larger than its eye, so that no white shows around it.
@@ -81,6 +82,17 @@ Svg teardrop(double size) {
          circle(Point(-0.2, 1.15) * size, size * 0.17).fill(kWhite);
 }
 
+// A crescent along the top of an eye, which softens its stare.
+Shape lashLine(double radius) {
+  constexpr int kStepDegrees = 10;
+  std::vector<Point> outline;
+  for (int degrees = 180; degrees <= 360; degrees += kStepDegrees) outline.push_back(polar(radius + 1.4, degrees));
+  for (int degrees = 360; degrees >= 180; degrees -= kStepDegrees) {
+    outline.push_back(polar(radius + 1.4 - 3.4 * bump((degrees - 180) / 180.0), degrees));
+  }
+  return polygon(outline);
+}
+
 Svg lashes(double radius, int side) {
   Svg drawn;
   for (const double degrees : {-22.0, -42.0}) {
@@ -100,7 +112,10 @@ Eyes::Eyes(const CharacterConfig& config, const FigureStyle& style)
     wideRadius_ = kPaintedRadius + 4;
     return;
   }
-  for (const Vec2 place : config.irisPlaces()) sockets_.push_back({{place.x, place.y}, (place.x > 0) - (place.x < 0)});
+  const Point offset = style.eyeKind == EyeKind::glossy ? kGlintToCentre : Point();
+  for (const Vec2 place : config.irisPlaces()) {
+    sockets_.push_back({Point(place.x, place.y) + offset, (place.x > 0) - (place.x < 0)});
+  }
   if (sockets_.empty()) return;
 
   const IrisLayout& layout = config.layout.iris;
@@ -115,7 +130,7 @@ Eyes::Eyes(const CharacterConfig& config, const FigureStyle& style)
 Svg Eyes::eyes(EyeExpression expression, Moment now) const {
   switch (style_.eyeKind) {
     case EyeKind::screen: return screenEyes(style_, now).moved(place_);
-    case EyeKind::threeEyes: return threeEyes(style_, now).moved(place_);
+    case EyeKind::googly: return googlyEyes(style_, now).moved(place_);
     case EyeKind::sunglasses: return sunglasses(style_, now).moved(place_);
     default: break;
   }
@@ -139,7 +154,7 @@ Svg Eyes::lids(EyeExpression expression, Moment now) const {
 Svg Eyes::iris() const {
   const double radius = style_.irisCanvas.width / 2.0 - 0.3;
   if (style_.eyeKind == EyeKind::glossy) {
-    return circle({-1.2, -1.6}, 5.6).fill(kWhite) + circle({5, 5}, 2.2).fill(kWhite.alpha(0.9));
+    return circle({}, radius).fill(kWhite);
   }
   return colouredIris(radius, style_.iris);
 }
@@ -169,14 +184,15 @@ Svg Eyes::paintedEye(EyeExpression expression, int side, Moment now) const {
 Svg Eyes::openEye(double radius, int side) const {
   Svg drawn = eyeWhite(radius, style_.lid);
   if (style_.eyeKind == EyeKind::glossy) {
-    const double inner = radius - 4.5;
+    const double inner = radius - 3.5;
     const Point inward(-side * 1.2, 0.6);
     drawn += (circle({}, inner).fill(
                   linear({{0.3, kInk}, {0.7, style_.iris.darker(0.35)}, {1, style_.iris.lighter(0.35)}})) +
-              circle({0, -1}, inner * 0.7).fill(kInk))
+              circle({0, -1}, inner * 0.66).fill(kInk) + circle({6.5, 6}, 2.8).fill(kWhite.alpha(0.9)))
                  .moved(inward);
   }
-  if (style_.lashes) drawn += arc({}, radius, 195, 345).stroke(kLash, 2.6) + lashes(radius, side);
+  drawn += lashLine(radius).fill(style_.lashes ? kLash : mix(style_.lid.darker(0.5), kLash, 0.5));
+  if (style_.lashes) drawn += lashes(radius, side);
   return drawn;
 }
 

@@ -11,7 +11,7 @@ enum class EyeKind {
   glossy,   // The whole eye is dark, and what moves is its glint.
   painted,  // No irises or lids of its own: the eye pictures show them.
   screen,
-  threeEyes,
+  googly,
   sunglasses,
 };
 
@@ -22,7 +22,7 @@ struct FigureStyle {
   Color brow = kInk;  // Fully transparent for none.
   Color iris = kInk;
   bool lashes = false;
-  double eyeMargin = 3;  // From the irises' furthest reach to the edge of the eye.
+  double eyeMargin = 1.5;  // From the irises' furthest reach to the edge of the eye.
   Canvas irisCanvas = centred(26, 26);
   Canvas ovalCanvas = centred(182, 153);
   Canvas roundCanvas = centred(182, 182);

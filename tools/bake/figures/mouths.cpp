@@ -17,6 +17,23 @@ Paint enamel() {
   return vertical(kWhite, 0xe9e2fa);
 }
 
+// A strip that hangs from the upper lip, short of the corners: a row of teeth, or gums.
+Shape underUpperLip(const Lips& lips, double height) {
+  const double span = mix(1, 0.75, clamp01(lips.pose().arch * 2) * during(lips.gap(), 8, 14));
+  const Point left = lips.upper(-span);
+  const Point right = lips.upper(span);
+  const Point middle = lips.upper(0) + Point(0, height);
+  const double drop = height * mix(1, 0.2, lips.pose().arch);
+  const Point from = left + Point(0, drop);
+  const Point to = right + Point(0, drop);
+  return Shape()
+      .moveTo(from)
+      .quadTo(middle * 2 - mix(from, to, 0.5), to)
+      .lineTo({to.x, -40})
+      .lineTo({from.x, -40})
+      .close();
+}
+
 // The dark of the mouth with the tongue lying in it. `teeth` show only between the lips.
 Svg cavity(const Lips& lips, const Svg& teeth = {}, Color edge = kLine, double edgeWidth = 4) {
   const Point floor = lips.lower(0.12);
@@ -73,7 +90,7 @@ Svg fanged(const Lips& lips) {
 
 Svg gummy(const Lips& lips) {
   constexpr Color kRose = 0xb83868;
-  const Svg gums = lips.upperLine().stroke(0xff9ab4, std::min(8.0, lips.gap() * 0.5));
+  const Svg gums = underUpperLip(lips, std::min(3.5, lips.gap() * 0.2)).fill(0xff9ab4);
   return cavity(lips, gums, kRose, 4.5) + dimples(lips, kRose) + looseTongue(lips);
 }
 
@@ -94,8 +111,8 @@ Svg beak(const Lips& lips) {
   constexpr Color kHorn = 0xffa22e;
   const Point left = lips.upper(-1);
   const Point right = lips.upper(1);
-  const Point ridge = Point(lips.pose().shift * 0.5, -15);
-  const Point tip = lips.upper(0) + Point(0, 5 + lips.pose().smile * 0.2);
+  const Point ridge(lips.pose().shift * 0.5, -15);
+  const Point tip = Point(lips.upper(0).x, std::max(7.0, lips.upper(0).y + 6));
   const Shape upper = Shape()
                           .moveTo(left)
                           .quadTo(ridge + Point(-12, 0), ridge)
@@ -116,7 +133,7 @@ Svg beak(const Lips& lips) {
 }
 
 Svg painted(const Lips& lips) {
-  constexpr Color kLipstick = 0xe0205f;
+  constexpr Color kLipstick = 0xe83a78;
   std::vector<Point> outline;
   // The thickness of the upper lip from corner to corner, with its bow in the middle.
   constexpr std::array kUpper{1.0, 5.0, 8.5, 9.5, 6.5, 9.5, 8.5, 5.0, 1.0};
@@ -126,19 +143,18 @@ Svg painted(const Lips& lips) {
   }
   for (const double along : {0.85, 0.5, 0.0, -0.5, -0.85})
     outline.push_back(lips.lower(along) + Point(along * 4, 10.5 - 7 * along * along));
-  const Svg teeth = lips.upperLine().stroke(kWhite, std::min(9.0, lips.gap() * 0.6));
+  const Svg teeth = underUpperLip(lips, std::min(4.5, lips.gap() * 0.3)).fill(kWhite);
   return blob(outline).fill(vertical(kLipstick, kLipstick.lighter(0.2))) +
          cavity(lips, teeth, kLipstick.darker(0.5), 2.4) +
          ellipse(lips.lower(-0.2) + Point(0, 5.2), 5, 1.7).fill(kWhite.alpha(0.7)) + looseTongue(lips);
 }
 
 Svg grinning(const Lips& lips) {
-  const double row = std::min(7.5, lips.gap() * 0.62);
-  Svg teeth = lips.lowerLine().stroke(0xe9e2fa, row * 1.5) + lips.upperLine().stroke(kWhite, row * 2);
-  for (const double along : {-0.6, -0.2, 0.2, 0.6}) {
-    teeth += line(lips.upper(along), lips.upper(along) + Point(0, row - 0.7)).stroke(0xb8aad8, 1.4) +
-             line(lips.lower(along), lips.lower(along) - Point(0, row * 0.7 - 0.7)).stroke(0xb8aad8, 1.4);
-  }
+  const Shape row = underUpperLip(lips, 8);
+  Svg gaps;
+  for (const double along : {-0.62, -0.22, 0.22, 0.62})
+    gaps += line(lips.upper(along), lips.lower(along)).stroke(0xcfc4e8, 1.4);
+  const Svg teeth = row.fill(kWhite) + gaps.clipped(row);
   return cavity(lips, teeth, kLine, 5.5) + dimples(lips, kLine) + looseTongue(lips);
 }
 
@@ -164,7 +180,7 @@ Svg lamps(const Lips& lips) {
   constexpr double kPitch = 5;
   constexpr Color kLamp = 0x7ff5e6;
   const auto lamp = [](int column, int row) {
-    return box(Point(column, row) * kPitch, kPitch - 0.8, kPitch - 0.8, 1.2);
+    return box(Point(column, row) * kPitch, kPitch - 0.3, kPitch - 0.3, 1.2);
   };
   const auto rowOf = [](Point point) { return static_cast<int>(std::lround(point.y / kPitch)); };
   const MouthPose& pose = lips.pose();
@@ -176,16 +192,16 @@ Svg lamps(const Lips& lips) {
   for (int column = -half; column <= half; ++column) {
     const double along = column / (half + 0.2);
     const int top = rowOf(lips.upper(along));
-    const int bottom = rowOf(lips.lower(along));
+    const int bottom = std::max(top + 1, rowOf(lips.lower(along)));
     for (int row = top; row <= bottom; ++row) {
-      (row == top || row == bottom || std::abs(column) == half ? bright : dim) += lamp(middle + column, row);
+      (row == top || row >= bottom - 1 || std::abs(column) == half ? bright : dim) += lamp(middle + column, row);
     }
     const double offTongue = std::abs(column - pose.tongueX * half);
     const int length = offTongue > 1.5 ? 0 : static_cast<int>(std::abs(pose.tongue) * (offTongue > 0.5 ? 2.6 : 3.4));
     for (int step = 0; step < length; ++step)
       tongue += lamp(middle + column, pose.tongue > 0 ? bottom + step : top + 1 - step);
   }
-  return lips.opening().stroke(kLamp.alpha(0.16), 11) + dim.fill(kLamp.alpha(0.35)) + bright.fill(kLamp) +
+  return lips.opening().stroke(kLamp.alpha(0.16), 11) + dim.fill(kLamp.alpha(0.35)) + bright.fill(kLamp.lighter(0.25)) +
          tongue.fill(kTongue);
 }
 

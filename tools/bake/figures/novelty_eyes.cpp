@@ -1,6 +1,6 @@
 #include "bake/figures/novelty_eyes.h"
 
-#include <array>
+#include <algorithm>
 
 #include "bake/figures/eyeball.h"
 #include "bake/kit/kit.h"
@@ -20,41 +20,31 @@ Svg screenEyes(const FigureStyle& style, Moment now) {
   return drawn;
 }
 
-// The irises roll round, the middle one against the others.
-Svg threeEyes(const FigureStyle& style, Moment now) {
-  struct Ball {
-    Point centre;
-    double radius;
-    double startDegrees;
-    int direction;
-  };
-  constexpr std::array<Ball, 3> kBalls{{{{-42, 9}, 17, 20, 1}, {{42, 9}, 17, 160, 1}, {{0, -9}, 24, 90, -1}}};
+// The irises roll round, one against the other.
+Svg googlyEyes(const FigureStyle& style, Moment now) {
   Svg drawn;
-  for (const Ball& ball : kBalls) {
-    const Point gaze = polar(ball.radius * 0.18, ball.startDegrees + 360 * now.phase * ball.direction);
-    drawn += (eyeWhite(ball.radius, style.lid) + colouredIris(ball.radius * 0.64, style.iris).moved(gaze))
-                 .moved(ball.centre);
+  for (const int side : {-1, 1}) {
+    const Point roll = polar(4.5, 40 + 360 * now.phase);
+    const Svg iris = colouredIris(18, style.iris).moved(-side * roll.x, roll.y);
+    drawn += (eyeWhite(25, style.lid) + iris).moved(side * 46, 0);
   }
   return drawn;
 }
 
-// A gleam crosses the lenses. The eyes show through them, so that the face stays friendly.
+// A gleam crosses the lenses.
 Svg sunglasses(const FigureStyle& style, Moment now) {
   const Shape lens = path("M9-18Q36-24 62-19Q66 20 36 22Q9 22 9-18Z");
-  const Svg frame = lens.stroke(vertical(style.lid.lighter(0.3), style.lid.darker(0.12)), 9) +
+  const Svg frame = lens.stroke(vertical(style.lid.lighter(0.3), style.lid.darker(0.12)), 10) +
                     path("M0-12Q5-12 9-9M64-15L84-19").stroke(style.lid, 7);
-  const Svg gleam = (rect(-7, -30, 10, 60) + rect(7, -30, 4, 60)).fill(kWhite.alpha(0.35)).leaned(25);
-  Svg drawn = lens.moved(0, 4).stroke(kInk.alpha(0.18), 9).paired() + frame.paired();
+  const Svg gleam = (rect(-7, -30, 10, 60) + rect(7, -30, 4, 60)).fill(kWhite.alpha(0.5)).leaned(25);
+  const double sweep = mix(-48, 42, std::fmod(now.phase + 0.4, 1.0));
+  Svg drawn = lens.moved(0, 4).stroke(kInk.alpha(0.18), 10).paired() + frame.paired();
   for (const int side : {-1, 1}) {
     const Shape glass = lens.scaled(side, 1);
-    const Point centre(side * 35, 0);
-    const Svg behind =
-        circle(centre, 16).fill(kWhite.alpha(0.55)) + colouredIris(11, 0x7a58d0).moved(centre + Point(-side * 2, 1));
-    const double sweep = std::fmod(now.phase + 0.75, 1.0);
-    drawn += glass.fill(vertical(0x4a3aa8, 0x38c8e0)) +
-             (behind + gleam.moved(centre.x + mix(-48, 42, sweep), 0)).clipped(glass);
+    drawn += glass.fill(linear({{0.1, kInk}, {0.6, 0x4a3ab0}, {1, 0x38c8e0}})) +
+             gleam.moved(side * 35 + sweep, 0).clipped(glass);
   }
-  return drawn;
+  return drawn + sparkle({58, -19}, 10);
 }
 
 }  // namespace bw::bake::figures

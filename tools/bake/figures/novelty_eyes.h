@@ -8,7 +8,7 @@
 namespace bw::bake::figures {
 
 Svg screenEyes(const FigureStyle& style, Moment now);
-Svg threeEyes(const FigureStyle& style, Moment now);
+Svg googlyEyes(const FigureStyle& style, Moment now);
 Svg sunglasses(const FigureStyle& style, Moment now);
 
 }  // namespace bw::bake::figures
