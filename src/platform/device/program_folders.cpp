@@ -1,0 +1,21 @@
+#include "platform/device/program_folders.h"
+
+#include <filesystem>
+
+namespace bw {
+
+namespace fs = std::filesystem;
+
+std::string programFolder() {
+  std::error_code unknown;
+  return fs::read_symlink("/proc/self/exe", unknown).parent_path();
+}
+
+std::string assetsFolder(std::string_view appName) {
+  const fs::path prefix = fs::path(programFolder()).parent_path();
+  const fs::path installed = prefix / "share" / appName / "assets";
+  std::error_code absent;
+  return fs::is_directory(installed, absent) ? installed : prefix / "assets";
+}
+
+}  // namespace bw

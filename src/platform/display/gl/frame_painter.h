@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/display/gl/mesh.h"
+#include "platform/display/gl/pipeline.h"
+#include "platform/display/gl/region.h"
+#include "platform/display/gl/text_atlas.h"
+#include "platform/display/gl/textures.h"
+#include "platform/display/painter.h"
+#include "platform/display/pose_history.h"
+
+namespace bw::gl {
+
+// What lasts from one frame to the next.
+struct PaintKit {
+  explicit PaintKit(Log& log) : textures(log) {}
+
+  Pipeline pipeline;
+  Textures textures;
+  TextAtlas texts;
+  PoseHistory poses;
+};
+
+// Draws one frame: walks the display list, leaves out what cannot be seen and batches the rest.
+class FramePainter final : private Painter {
+ public:
+  FramePainter(PaintKit& kit, Runtime& runtime, int width, int height, double blend);
+
+  // Returns the number of draw calls.
+  int paint();
+
+ private:
+  // What a node inherits from the groups around it.
+  struct State {
+    Affine toPixels;
+    double alpha = 1;
+    const Region* region = nullptr;
+    std::shared_ptr<const MaskChain> masks;
+    Batcher* target = nullptr;
+  };
+  class Scope;
+
+  void group(const Group& group) override;
+  void container(const Container& container) override;
+  void snapshot(const Snapshot& snapshot) override;
+  void shape(const Shape& shape) override;
+  void image(const Image& image) override;
+  void sprite(const Sprite& sprite) override;
+  void text(const Text& text) override;
+  void emitter(const Emitter& emitter) override;
+  void surface(const Surface& surface) override;
+
+  void paintChildren(const Group& group);
+  void paintMasked(const Group& group);
+  void paintPicture(const Picture& picture, const Quad& quad, double waveAmplitude);
+  Quad quadOf(const Drawable& node) const;
+  bool canSee(const Bounds& local, double margin = 0) const;
+  void submitQuad(std::shared_ptr<Texture> texture, const Quad& quad);
+  void submit(std::shared_ptr<Texture> texture, bool shrunk = false);
+
+  PaintKit& kit_;
+  Runtime& runtime_;
+  int width_;
+  int height_;
+  double blend_;
+  Affine contentToPixels_;
+  State state_;
+  // The piece being built, until submit().
+  std::vector<Vertex> triangles_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace bw::gl

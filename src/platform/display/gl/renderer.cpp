@@ -1,0 +1,46 @@
+#include "platform/display/gl/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "platform/display/gl/frame_painter.h"
+#include "platform/runtime.h"
+#include "platform/window/window.h"
+
+namespace bw {
+
+Renderer::Renderer(Window& window, Runtime& runtime) : window_(window), runtime_(runtime) {
+  window_.makeCurrent();
+  kit_ = std::make_unique<gl::PaintKit>(runtime.log());
+}
+
+Renderer::~Renderer() {
+  window_.makeCurrent();
+}
+
+void Renderer::rememberPoses() {
+  kit_->poses.record(runtime_.stage());
+}
+
+void Renderer::draw(double blend) {
+  window_.makeCurrent();
+  const PixelSize size = window_.pixels();
+  drawCalls_ = gl::FramePainter(*kit_, runtime_, size.width, size.height, blend).paint();
+  kit_->textures.endFrame();
+  kit_->texts.sweep();
+}
+
+Bitmap Renderer::capture(double blend) {
+  draw(blend);
+  const PixelSize size = window_.pixels();
+  Bitmap frame = Bitmap::blank(size.width, size.height);
+  glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
+  // OpenGL counts rows from the bottom.
+  for (int top = 0, bottom = size.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(frame.at(0, top), frame.at(0, top + 1), frame.at(0, bottom));
+  }
+  return frame;
+}
+
+}  // namespace bw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/bitmap.h"
+
+namespace bw {
+
+class Runtime;
+class Window;
+
+namespace gl {
+struct PaintKit;
+}
+
+// Draws a runtime's stage into a window with OpenGL ES 3. Drawing never changes the game.
+//
+// Pictures keep their textures, so the window must outlive the runtime as well as the renderer.
+class Renderer {
+ public:
+  Renderer(Window& window, Runtime& runtime);
+  ~Renderer();
+
+  // Call before every tick if frames are to be drawn between ticks.
+  void rememberPoses();
+  // Fills the window's back buffer. `blend` runs from 0, before the last tick, to 1, now.
+  void draw(double blend = 1);
+  // Draws, and gives the frame's pixels.
+  Bitmap capture(double blend = 1);
+
+  // Of the last frame.
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  Window& window_;
+  Runtime& runtime_;
+  std::unique_ptr<gl::PaintKit> kit_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace bw

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/device/program_folders.h"
+#include "platform/display/shapes.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "support/child_process.h"
+#include "support/runtime_fixture.h"
+
+namespace bw::playtest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+std::string play(Driver& driver, const std::string& text) {
+  std::istringstream script(text);
+  std::ostringstream out;
+  runScript(driver, script, out);
+  return out.str();
+}
+
+std::string program(const std::string& name) {
+  return concat("'", programFolder(), "/", name, "'");
+}
+
+TEST(Playtest, FingersReachTheGame) {
+  Driver driver;
+  std::vector<std::string> seen;
+  Rect& cover = driver.runtime().stage().add<Rect>(1024, 768, 2048, 1536);
+  cover.touch.listen([&](const TouchEvent& event) {
+    seen.push_back(concat("touch ", static_cast<int>(event.phase), " at ", event.x, ",", event.y));
+    return true;
+  });
+  cover.tap.listen([&](const TapEvent& event) {
+    seen.push_back(concat("tap at ", event.x, ",", event.y));
+    return true;
+  });
+
+  play(driver, "# A tap in the middle of a drag\ndown 1 10 20\n\n  tap 500 600.5\r\nmove 1 300 20\nup 1");
+  EXPECT_THAT(seen, ElementsAre("touch 0 at 10,20", "touch 0 at 500,600.5", "touch 2 at 500,600.5", "tap at 500,600.5",
+                                "touch 1 at 300,20", "touch 2 at 300,20"));
+}
+
+TEST(Playtest, ABadLineIsNamed) {
+  for (const char* line :
+       {"jump", "wait", "wait soon", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "up 1", "move 1 2 3", "key home",
+        "type", "state now", "until nowhere", "shot /nowhere/at/all.png"}) {
+    Driver driver;
+    EXPECT_THAT([&] { play(driver, concat("wait 10\n", line, "\n")); },
+                ::testing::ThrowsMessage<std::runtime_error>(StartsWith(concat("line 2: ", line, ": "))));
+  }
+}
+
+TEST(Playtest, TheExitEventComesOnce) {
+  for (const bool gameAsks : {false, true}) {
+    int exits = 0;
+    const Owner owner;
+    {
+      Driver driver;
+      Device& device = driver.runtime().device();
+      device.system.connect(owner, [&](SystemEvent event) { exits += event == SystemEvent::exit; });
+      if (gameAsks) device.requestExit();
+      driver.wait(100ms);
+      EXPECT_EQ(driver.runtime().clock().ticks(), gameAsks ? 1 : 3);
+    }
+    EXPECT_EQ(exits, 1);
+  }
+}
+
+TEST(Playtest, TheProgramPrintsTheSameStatesWithAndWithoutDrawing) {
+  const test::TempFolder folder;
+  const auto run = [&](const std::string& middle) {
+    return test::runShell(concat("printf 'wait 1500\\ntap 900 700\\nstate\\n", middle, "\\nwait 3000\\nstate\\n' | ",
+                                 program("playtest"), " --seed 7 --size 640x360 -"));
+  };
+  const test::Outcome blind = run("");
+  const test::Outcome drawing = run("shot " + folder.path() + "/shot.png");
+
+  ASSERT_EQ(blind.status, 0) << blind.output;
+  EXPECT_EQ(blind.output, drawing.output);
+  const auto state = nlohmann::json::parse(blind.output.substr(0, blind.output.find('\n')));
+  for (const char* key : {"scene", "nodes", "sounds", "missing", "errors"}) EXPECT_TRUE(state.contains(key)) << key;
+  EXPECT_EQ(Bitmap::load(folder.path() + "/shot.png").value_or(Bitmap{}).width, 640);
+  EXPECT_EQ(run("jump").status, 1);
+}
+
+TEST(Game, SaysInOneLineThatThereIsNoDisplay) {
+  const test::TempFolder home;
+  const test::Outcome outcome = test::runShell(concat("env -i HOME=", home.path(), " ", program("bramblewick")));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("no display"));
+  EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1);
+}
+
+}  // namespace
+}  // namespace bw::playtest

@@ -1,0 +1,83 @@
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "playtest/words.h"
+
+namespace bw::playtest {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: playtest [--seed N] [--size WxH] [--data DIR] [--server URL] [--ca FILE] SCRIPT   (- is standard input)";
+constexpr int kLargestSide = 8192;
+
+struct Arguments {
+  DriverDef driver{.device = {.locale = Locale::fromEnvironment()}};
+  std::string script;
+};
+
+ScreenDef parseSize(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) throw std::runtime_error("a size is written like 1024x768");
+  const ScreenDef screen{parseNumber<int>(text.substr(0, cross)), parseNumber<int>(text.substr(cross + 1))};
+  if (std::min(screen.width, screen.height) < 1 || std::max(screen.width, screen.height) > kLargestSide) {
+    throw std::runtime_error(concat("a side is from 1 to ", kLargestSide, " pixels"));
+  }
+  return screen;
+}
+
+void setOption(DriverDef& def, std::string_view name, const std::string& value) {
+  if (name == "--seed") {
+    def.seed = parseNumber<std::uint64_t>(value);
+  } else if (name == "--size") {
+    def.screen = parseSize(value);
+  } else if (name == "--data") {
+    def.documents = value;
+  } else if (name == "--server") {
+    def.server = value;
+  } else if (name == "--ca") {
+    if (!std::ifstream(value)) throw std::runtime_error("cannot read " + value);
+    def.certificate = value;
+  } else {
+    throw std::runtime_error(kUsage);
+  }
+}
+
+Arguments parseArguments(const std::vector<std::string>& words) {
+  Arguments arguments;
+  for (auto word = words.begin(); word != words.end(); ++word) {
+    if (!word->starts_with("--") && arguments.script.empty()) {
+      arguments.script = *word;
+    } else if (word + 1 != words.end()) {
+      setOption(arguments.driver, word[0], word[1]);
+      ++word;
+    } else {
+      throw std::runtime_error(kUsage);
+    }
+  }
+  if (arguments.script.empty()) throw std::runtime_error(kUsage);
+  return arguments;
+}
+
+void run(const Arguments& arguments) {
+  std::ifstream file;
+  if (arguments.script != "-") {
+    file.open(arguments.script);
+    if (!file) throw std::runtime_error("cannot read " + arguments.script);
+  }
+  Driver driver(arguments.driver);
+  runScript(driver, file.is_open() ? file : std::cin, std::cout);
+}
+
+}  // namespace
+}  // namespace bw::playtest
+
+int main(int count, char** words) try {
+  bw::playtest::run(bw::playtest::parseArguments({words + 1, words + count}));
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "playtest: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}
