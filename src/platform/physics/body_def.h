@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct ShapeDef {
 
 enum class BodyType { staticBody, dynamicBody };
 
+// The base of what the maker of a body keeps with it. The simulation never looks inside.
+struct BodyOrigin {
+  virtual ~BodyOrigin() = default;
+};
+
 struct BodyDef {
   BodyType type = BodyType::dynamicBody;
   std::vector<ShapeDef> shapes;
@@ -52,6 +58,7 @@ struct BodyDef {
   bool active = true;
   bool bullet = false;
   bool sleepingAllowed = true;
+  std::shared_ptr<const BodyOrigin> origin;
 };
 
 }  // namespace bw
