@@ -1,0 +1,86 @@
+#include "level/play/chapter_index.h"
+
+#include <algorithm>
+
+#include "content/level_tables.h"
+#include "level/model/common_level.h"
+
+namespace bw {
+namespace {
+
+constexpr int kFallbackPuzzles = 10;
+constexpr int kFallbackLevels = 12;
+
+ChapterIndex::Chapter readChapter(int chapterNum, Difficulty mode, Log& log) {
+  ChapterIndex::Chapter runners;
+  for (const LevelTable& level : buildTable({.chapterNum = chapterNum, .difficultyMode = mode}).levels) {
+    const bool followsPuzzle = !runners.empty() && !runners.back();
+    if (followsPuzzle && !level.properties.isRunner && level.properties.side != Side::bottom) {
+      log.debug("ERROR: level ", runners.size() + 1, " of chapter ", chapterNum, " (", toString(mode),
+                ") is beside a puzzle, so it must be a runner");
+    }
+    runners.push_back(level.properties.isRunner);
+  }
+  return runners;
+}
+
+}  // namespace
+
+ChapterIndex ChapterIndex::read(Log& log) {
+  PerMode<std::vector<Chapter>> chapters;
+  for (const Difficulty mode : kDifficulties) {
+    for (int chapterNum = 1; chapterNum <= kNumChapters; ++chapterNum) {
+      chapters[mode].push_back(readChapter(chapterNum, mode, log));
+    }
+  }
+  return ChapterIndex(std::move(chapters));
+}
+
+int ChapterIndex::getTotalPuzzles(Difficulty mode, int chapterNum) const {
+  return has(mode, chapterNum) ? static_cast<int>(puzzleLevels(mode, chapterNum).size()) : kFallbackPuzzles;
+}
+
+int ChapterIndex::getTotalLevels(Difficulty mode, int chapterNum) const {
+  return has(mode, chapterNum) ? static_cast<int>(chapters_[mode][chapterNum - 1].size()) : kFallbackLevels;
+}
+
+ChapterTotals ChapterIndex::totals() const {
+  ChapterTotals totals;
+  for (const Difficulty mode : kDifficulties) {
+    for (int chapterNum = 1; chapterNum <= getTotalChapters(mode); ++chapterNum) {
+      totals[mode].push_back(
+          {.puzzles = getTotalPuzzles(mode, chapterNum), .levels = getTotalLevels(mode, chapterNum)});
+    }
+  }
+  return totals;
+}
+
+int ChapterIndex::levelFromPuzzleNum(Difficulty mode, PuzzleId puzzle) const {
+  const std::vector<int> levels = puzzleLevels(mode, puzzle.chapter);
+  return puzzle.level >= 1 && puzzle.level <= std::ssize(levels) ? levels[puzzle.level - 1] : 1;
+}
+
+int ChapterIndex::puzzleFromLevelNum(Difficulty mode, int chapterNum, int levelNum) const {
+  const std::vector<int> levels = puzzleLevels(mode, chapterNum);
+  const auto found = std::ranges::find(levels, levelNum);
+  return found == levels.end() ? 0 : static_cast<int>(found - levels.begin()) + 1;
+}
+
+int ChapterIndex::nearestPuzzleLevel(Difficulty mode, int chapterNum, int levelNum) const {
+  const std::vector<int> levels = puzzleLevels(mode, chapterNum);
+  if (levels.empty()) return 0;
+  const auto atOrAfter = std::ranges::lower_bound(levels, levelNum);
+  return atOrAfter == levels.end() ? levels.back() : *atOrAfter;
+}
+
+std::vector<int> ChapterIndex::puzzleLevels(Difficulty mode, int chapterNum) const {
+  std::vector<int> levels;
+  if (!has(mode, chapterNum)) return levels;
+  const Chapter& runners = chapters_[mode][chapterNum - 1];
+  for (int levelNum = 1; levelNum <= std::ssize(runners); ++levelNum) {
+    if (!runners[levelNum - 1]) levels.push_back(levelNum);
+  }
+  return levels;
+}
+
+}  // namespace bw
