@@ -1,18 +1,66 @@
 #include "app/app.h"
 
+#include "characters/character_config.h"
+#include "navigation/misc/splash_scene.h"
+#include "navigation/scenes/loading_scene.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
 
 namespace bw {
+namespace {
 
-App::App(Runtime& runtime, const AppDef& /*def*/) : runtime_(runtime) {
-  runtime_.device().hideStatusBar();
-  runtime_.input().enableMultitouch();
+Settings completedSettings(Runtime& runtime, const AppDef& def) {
+  Settings settings = def.settings;
+  settings.loadDefaults(runtime.device().info().store, [&](const std::vector<CharacterId>& order, int minimum) {
+    return validateCharacters(order, minimum, runtime.log());
+  });
+  settings.serverAddress = def.serverAddress.value_or(settings.serverAddress);
+  return settings;
+}
+
+}  // namespace
+
+App::App(Runtime& runtime, const AppDef& def)
+    : foundation_(runtime, completedSettings(runtime, def)), navigation_(services(), *this) {
+  runtime.device().hideStatusBar();
+  runtime.input().enableMultitouch();
+  navigation_.start();
 }
 
 App::~App() {
-  // Nodes refer to the services, which go next.
-  runtime_.clearStage();
+  // Nodes refer to the members, which go next.
+  services().runtime.clearStage();
 }
+
+NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
+  switch (id) {
+    case SceneId::game: break;
+
+    case SceneId::splash: return parent.add<SplashScene>(navigation_);
+
+    case SceneId::home: break;
+
+    case SceneId::parents: break;
+
+    case SceneId::levels: break;
+
+    case SceneId::characters: break;
+
+    case SceneId::settings: break;
+
+    case SceneId::moreApps: break;
+
+    case SceneId::loading: return parent.add<LoadingScene>(navigation_, params);
+  }
+  return parent.add<NavScene>(navigation_);
+}
+
+ChapterTotals App::indexChapters() {
+  return {};
+}
+
+void App::initMoreApps() {}
+
+void App::destroyMoreApps() {}
 
 }  // namespace bw

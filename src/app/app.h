@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
-namespace bw {
+#include "foundation/foundation.h"
+#include "navigation/controller/navigation.h"
 
-class Runtime;
+namespace bw {
 
 // Names the game's folders on the desktop.
 inline constexpr const char* kAppFolderName = "bramblewick";
@@ -14,18 +15,28 @@ inline constexpr const char* kAppFolderName = "bramblewick";
 struct AppDef {
   // Replaces the maker's address that was built in.
   std::optional<std::string> serverAddress;
+  Settings settings;
 };
 
 // The whole game. Constructing it is the start-up; from then on the runtime's ticks and events drive it.
-class App {
+class App final : private NavigationHost {
  public:
   explicit App(Runtime& runtime, const AppDef& def = {});
   App(const App&) = delete;
   App& operator=(const App&) = delete;
   ~App();
 
+  Services& services() { return foundation_.services(); }
+  Navigation& navigation() { return navigation_; }
+
  private:
-  Runtime& runtime_;
+  NavScene& makeScene(SceneId id, Group& parent, const SceneParams& params) override;
+  ChapterTotals indexChapters() override;
+  void initMoreApps() override;
+  void destroyMoreApps() override;
+
+  Foundation foundation_;
+  Navigation navigation_;
 };
 
 }  // namespace bw

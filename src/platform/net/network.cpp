@@ -76,7 +76,8 @@ void Network::cancel(RequestId id) {
 }
 
 bool Network::isBusy() const {
-  return std::ranges::any_of(pending_, [](const Pending& request) { return request.owner.isLive(); });
+  return otherUsers_.use_count() > 1 ||
+         std::ranges::any_of(pending_, [](const Pending& request) { return request.owner.isLive(); });
 }
 
 void Network::tick() {

@@ -29,7 +29,8 @@ class Network {
   RequestId get(const Owner& owner, const HttpRequest& request, OnResponse onResponse);
   // Saves a body of status 200 as `fileName` in the temporary directory. The response is ok() only when the whole
   // file is there; otherwise an earlier file of that name stays as it was.
-  RequestId download(const Owner& owner, const HttpRequest& request, const std::string& fileName, OnResponse onResponse);
+  RequestId download(const Owner& owner, const HttpRequest& request, const std::string& fileName,
+                     OnResponse onResponse);
 
   // Whether the host and port of `url` accept a TCP connection within `timeout`, the name look-up included.
   // Nothing is sent. An empty or malformed address is not reached, and nobody is dialled.
@@ -43,6 +44,8 @@ class Network {
   void cancel(RequestId id);
   // Whether a request is under way.
   bool isBusy() const;
+  // Counts as a request under way for as long as the result is held; for whatever else reads from the network.
+  std::shared_ptr<void> markBusy() const { return otherUsers_; }
 
   // Trusts the certificates of a PEM file beside the system's.
   void trustCertificate(const std::string& pemPath) { extraCertificate_ = pemPath; }
@@ -61,6 +64,7 @@ class Network {
   const Files& files_;
   std::string extraCertificate_;
   std::vector<Pending> pending_;
+  std::shared_ptr<void> otherUsers_ = std::make_shared<char>();
   int lastId_ = 0;
   std::unique_ptr<TransferThread> thread_;  // Started by the first request; most runs make none.
 };

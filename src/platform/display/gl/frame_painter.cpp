@@ -69,6 +69,7 @@ int FramePainter::paint() {
   const Region visible(contentToPixels_.apply(runtime_.screen().visibleArea()));
   state_ = {.toPixels = contentToPixels_, .region = &visible, .target = &screen};
   paintChildren(runtime_.stage());
+  for (auto& [texture, quad] : onTop_) submitQuad(std::move(texture), quad);
   state_ = {};
   return drawCalls_ + kit_.pipeline.drawToScreen(screen, width_, height_);
 }
@@ -210,7 +211,13 @@ void FramePainter::emitter(const Emitter& emitter) {
 
 void FramePainter::surface(const Surface& surface) {
   if (!canSee(Bounds::centred(surface.size()))) return;
-  if (std::shared_ptr<Texture> texture = Textures::of(surface)) submitQuad(std::move(texture), quadOf(surface));
+  std::shared_ptr<Texture> texture = Textures::of(surface);
+  if (!texture) return;
+  if (surface.drawsOnTop) {
+    onTop_.emplace_back(std::move(texture), quadOf(surface));
+  } else {
+    submitQuad(std::move(texture), quadOf(surface));
+  }
 }
 
 Quad FramePainter::quadOf(const Drawable& node) const {

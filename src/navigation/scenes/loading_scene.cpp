@@ -1,0 +1,58 @@
+#include "navigation/scenes/loading_scene.h"
+
+#include "foundation/common/folders.h"
+#include "foundation/common/screen_metrics.h"
+#include "foundation/services.h"
+#include "navigation/controller/navigation.h"
+#include "navigation/misc/video_player.h"
+#include "platform/display/image.h"
+#include "platform/display/shapes.h"
+#include "platform/runtime.h"
+
+namespace bw {
+namespace {
+
+constexpr Size kStillSize{510, 352};
+constexpr double kStillScale = 25.0 / 22;
+constexpr Size kVideoSize{640, 480};
+
+bool usesLoadingVideo(const DeviceInfo& device) {
+  return device.platform == OperatingSystem::ios || device.platform == OperatingSystem::android ||
+         device.store == Store::none;
+}
+
+}  // namespace
+
+void LoadingScene::create() {
+  const ScreenMetrics& screen = services().screen;
+  add<Rect>(screen.halfW, screen.halfH, screen.screenW, screen.screenH).fill = {0, 0, 0};
+  still_ = &add<Image>(kNavImgDir + "navLoading/static.jpg", kStillSize.width, kStillSize.height);
+  still_->setPosition({screen.halfW, screen.halfH});
+  still_->setScale(kStillScale);
+
+  if (!usesLoadingVideo(runtime().device().info())) return;
+  video_ = add<VideoPlayer>(VideoPlayerDef{
+      .file = kNavImgDir + "navLoading/loading.mp4",
+      .x = screen.halfW,
+      .y = screen.halfH,
+      .w = kVideoSize.width,
+      .h = kVideoSize.height,
+      .playback = {.onPlay = [this] { still_->alpha = 0; }, .onPlayDelay = [this](bool) { goOnToGame({}); }}});
+}
+
+void LoadingScene::didShow() {
+  NavScene::didShow();
+  video_ ? video_->startPlay() : goOnToGame(2ms);
+}
+
+void LoadingScene::willHide() {
+  if (video_) video_->destroyVideo(true);
+  still_->alpha = 0;
+  NavScene::willHide();
+}
+
+void LoadingScene::goOnToGame(std::optional<Ms> del) {
+  if (nextScene_ == SceneId::game) navigation().onLoadGame(del);
+}
+
+}  // namespace bw
