@@ -1,0 +1,101 @@
+#include "bake/scenery/tiles.h"
+
+namespace bw::bake::scenery {
+namespace {
+
+// Plain cuts run past the picture, so that its edge pixels are fully covered.
+constexpr double kPastEdge = kReach + 1;
+
+Shape capShape(const Cap& cap, TileOutline outline) {
+  const Shape piece = path("M-110-300H110V0" + cap.hem + "Z").moved(0, cap.depth - kReach);
+  const auto hang = [&](Point p) {
+    const bool ends = p.x < 0 ? outline.roundTopLeft : outline.roundTopRight;
+    return ends ? p + Point(0, cap.droop * easeInOut(during(std::abs(p.x), 20, kReach))) : p;
+  };
+  return (piece.moved(-kCell, 0) + piece + piece.moved(kCell, 0)).warped(hang);
+}
+
+Svg drawCap(const Cap& cap, TileOutline outline, const Shape& silhouette) {
+  const Shape cover = capShape(cap, outline);
+  const Paint paint = linearAt({{0, cap.light}, {1, cap.deep}}, {0, -kReach}, {0, cap.depth + 20 - kReach});
+  const Svg surface = cap.markings + rim(cover, {0, -7}, cap.deep.darker(0.3).alpha(0.45)) +
+                      rim(silhouette, {0, 7}, cap.light.lighter(0.55).alpha(0.8));
+  return (cover.moved(0, 12).fill(kInk.alpha(0.24)) + cover.fill(paint) + surface.clipped(cover)).clipped(silhouette);
+}
+
+}  // namespace
+
+Shape silhouetteOf(TileOutline outline, double corner) {
+  Shape shape;
+  Point at{-kPastEdge, -kPastEdge};
+  Point arriving{0, -1};
+  for (const bool round :
+       {outline.roundTopLeft, outline.roundTopRight, outline.roundBottomRight, outline.roundBottomLeft}) {
+    const Point leaving{-arriving.y, arriving.x};
+    const double radius = round ? corner : 0;
+    shape.lineTo(at - arriving * radius);
+    shape.curveTo(at - arriving * (radius * 0.42), at + leaving * (radius * 0.42), at + leaving * radius);
+    at = at + leaving * (2 * kPastEdge);
+    arriving = leaving;
+  }
+  return shape.close();
+}
+
+Svg drawBody(const Terrain& terrain, const Shape& silhouette) {
+  return silhouette.fill(terrain.body) + terrain.texture.clipped(silhouette);
+}
+
+Svg drawTile(const Terrain& terrain, const Tile& tile) {
+  const TileOutline outline = outlineOf(tile.shape);
+  const Shape silhouette = silhouetteOf(outline, terrain.corner);
+  Svg picture = drawBody(terrain, silhouette);
+  if (tile.variant > 0 && !terrain.finds.empty()) {
+    // Capped tiles take their finds from the other end of the list, so that the two kinds differ.
+    const std::size_t index = (tile.variant - 1) % terrain.finds.size();
+    picture += outline.cap ? terrain.finds[terrain.finds.size() - 1 - index].moved(0, 40) : terrain.finds[index];
+  }
+  if (!outline.cap) return picture;
+
+  picture += drawCap(terrain.cap, outline, silhouette);
+  if (terrain.cap.crest) {
+    const double inset = kReach - terrain.corner * 0.75;
+    picture += terrain.cap.crest(outline.roundTopLeft ? -inset : -kCell, outline.roundTopRight ? inset : kCell);
+  }
+  return picture;
+}
+
+void addTile(Sheet& sheet, const std::string& name, const std::function<Svg()>& draw, Overhang overhang) {
+  sheet.frame(name, centred(overhang.width, overhang.height),
+              [draw, overhang] { return draw().moved(overhang.offset * -1).scaled(1 / kOverlap); });
+}
+
+std::string frameName(const TileSet& set, const Tile& tile) {
+  return std::string(set.framePrefix) + std::to_string(tile.number);
+}
+
+void addTiles(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMaterial material) {
+  for (const Tile& tile : set) {
+    if (tile.material != material) continue;
+    addTile(sheet, frameName(set, tile), [terrain, tile] { return drawTile(terrain, tile); });
+  }
+}
+
+void addCaveWall(Sheet& sheet, const std::string& prefix, Color color, const Svg& texture) {
+  const Terrain wall{.body = color, .texture = texture};
+  const auto name = [&](BackTile tile) { return prefix + std::to_string(static_cast<int>(tile)); };
+  addTile(sheet, name(BackTile::filler), [wall] { return drawBody(wall, silhouetteOf({}, 0)); });
+
+  const auto addTop = [&](BackTile tile, const Shape& outline) {
+    addTile(sheet, name(tile),
+            [wall, outline] {
+              return drawBody(wall, outline) + rim(outline, {0, 9}, wall.body.lighter(0.12));
+            },
+            {.height = 194, .offset = {0, 13.3}});
+  };
+  const Shape shoulder = path("M-113 114V30C-113-40-70-80-10-80C40-80 60-66 113-66V114Z");
+  addTop(BackTile::top, path("M-113 114V-66C-80-66-70-82-40-82S10-60 40-60S80-66 113-66V114Z"));
+  addTop(BackTile::topLeft, shoulder);
+  addTop(BackTile::topRight, shoulder.scaled(-1, 1));
+}
+
+}  // namespace bw::bake::scenery
