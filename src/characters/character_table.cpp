@@ -1,4 +1,4 @@
-// The record of every character. A figure's drawing, assets/characters/char<id>.svg, uses the same coordinates.
+// The record of every character. A figure's drawing in assets/characters/_figures/ uses the same coordinates.
 #include "characters/character_setup.h"
 
 namespace bw {

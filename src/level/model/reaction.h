@@ -5,47 +5,14 @@
 #include <vector>
 
 #include "foundation/common/gaze.h"
+#include "level/model/reaction_names.h"
 #include "platform/motion/timers.h"
 
 namespace bw {
 
-// What the character can do in answer to something: a face, usually a voice, at times a move of the body.
-enum class Reaction {
-  doAfraid,
-  doAngry,
-  doAngrySmall,
-  doAngryBig,
-  doCareful,
-  doCarefulFall,
-  doConfident,
-  doCry,
-  doDaa,
-  doDizzy,
-  doDufus,
-  doEffort,
-  doEmbarrassed,
-  doExamine,
-  doHappy,
-  doNeutral,
-  doReactToTrap,
-  doRelieved,
-  doSad,
-  doSadSmall,
-  doSadBig,
-  doScared,
-  doSilly,
-  doSimple,
-  doSmallHappy,
-  doSuperHappy,
-  doSurprised,
-  doTasty,
-  doOutOfPortal,
-};
-
 // The kinds of reaction from which one is drawn at random.
 enum class Mood { neutral, positive, negative, negativeSurprise, positiveSurprise, scare };
 
-enum class Voice { neutral, male, robot };
 enum class MouthType { small, big };
 enum class TrapOrigin { checkObviousTrap, plasma };
 

@@ -184,7 +184,7 @@ Svg lamps(const Lips& lips) {
   };
   const auto rowOf = [](Point point) { return static_cast<int>(std::lround(point.y / kPitch)); };
   const MouthPose& pose = lips.pose();
-  const int half = static_cast<int>(lips.halfWidth() / kPitch + 0.5);
+  const int half = static_cast<int>(std::lround(lips.halfWidth() / kPitch));
   const int middle = static_cast<int>(std::lround(pose.shift / kPitch));
   Shape bright;
   Shape dim;
