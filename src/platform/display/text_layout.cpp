@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/concat.h"
 #include "platform/display/bitmap.h"
 
 namespace bw {
@@ -28,12 +29,15 @@ constexpr std::array kWeights{NamedWeight{"-Light", PANGO_WEIGHT_LIGHT}, NamedWe
 
 void setFont(PangoLayout* layout, std::string_view name, double size) {
   const Held<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+  std::string families;
   for (const NamedWeight& named : kWeights) {
     if (!name.ends_with(named.suffix)) continue;
     name.remove_suffix(named.suffix.size());
     pango_font_description_set_weight(font.get(), named.weight);
+    // Some weights are installed as families of their own, such as "Quicksand Medium".
+    families = concat(name, " ", named.suffix.substr(1), ",");
   }
-  const std::string families = name == kSystemFont ? kSystemFamily : std::string(name) + "," + kSystemFamily;
+  families = name == kSystemFont ? kSystemFamily : concat(families, name, ",", kSystemFamily);
   pango_font_description_set_family(font.get(), families.c_str());
   pango_font_description_set_absolute_size(font.get(), std::clamp(size, 1.0, kLargestFontSize) * PANGO_SCALE);
   pango_layout_set_font_description(layout, font.get());

@@ -31,6 +31,9 @@ void chooseDriver(bool offscreen) {
   }
   // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+  // Through GLX a missing graphics driver ends the process inside Xlib; EGL reports it, and we say it in one line.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  ::setenv("EGL_LOG_LEVEL", "fatal", 0);
   // A finger or the mouse must not also be reported as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -1,0 +1,61 @@
+#include "platform/display/text.h"
+
+#include "support/runtime_fixture.h"
+
+namespace bw {
+namespace {
+
+class TextTest : public test::RuntimeTest {
+ protected:
+  Text& make(TextDef def) { return stage.add<Text>(std::move(def)); }
+  double widthOf(std::string text, std::string font = kSystemFont) {
+    return make({.text = std::move(text), .font = std::move(font), .fontSize = 100}).width();
+  }
+};
+
+TEST_F(TextTest, IsMeasuredAsSoonAsItChanges) {
+  Text& text = make({.fontSize = 40});
+  EXPECT_EQ(text.width(), 0);
+  text.setText("Planet");
+  const double width = text.width();
+  EXPECT_GT(width, 80);
+  text.setFontSize(80);
+  EXPECT_NEAR(text.width(), 2 * width, 1);
+}
+
+TEST_F(TextTest, WrapsAndAlignsWithinItsWidth) {
+  const double line = make({.text = "one"}).height();
+  const Text& wrapped = make({.text = "one two three", .width = 100});
+  EXPECT_EQ(wrapped.width(), 100);
+  EXPECT_GE(wrapped.height(), 2 * line);
+  EXPECT_LE(make({.text = "Unbreakablewordofgreatlength", .width = 100}).layout()->ink().xMax, 101);
+
+  const auto inkOf = [this](TextAlign align) {
+    return make({.text = "o", .width = 400, .align = align}).layout()->ink();
+  };
+  EXPECT_NEAR(inkOf(TextAlign::left).xMin, 0, 4);
+  EXPECT_NEAR(inkOf(TextAlign::center).centre().x, 200, 4);
+  EXPECT_NEAR(inkOf(TextAlign::right).xMax, 400, 4);
+}
+
+TEST_F(TextTest, EveryNamedFontIsItsOwn) {
+  double lighter = 0;
+  for (const char* font : {"Quicksand-Light", "Quicksand-Regular", "Quicksand-Medium", "Quicksand-Bold"}) {
+    const double width = widthOf("Bramblewick", font);
+    EXPECT_GT(width, lighter) << font;
+    lighter = width;
+  }
+  EXPECT_GT(widthOf("Bramblewick", kSystemFontBold), widthOf("Bramblewick"));
+  EXPECT_NE(widthOf("Bramblewick", "Quicksand-Regular"), widthOf("Bramblewick"));
+}
+
+TEST_F(TextTest, ShapesOtherScriptsAndTakesAnyBytesLiterally) {
+  EXPECT_NEAR(widthOf("星球", "Quicksand-Bold"), 200, 1);
+  EXPECT_LT(widthOf("क्ष"), widthOf("कष")) << "a conjunct is one glyph";
+  EXPECT_EQ(widthOf("ที่"), widthOf("ท")) << "marks stack";
+  EXPECT_GT(widthOf("<b>a</b>"), 4 * widthOf("a"));
+  EXPECT_GT(widthOf("a\xff\xc3"), widthOf("a"));
+}
+
+}  // namespace
+}  // namespace bw
