@@ -8,6 +8,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/audio/media_decoder.h"
 #include "support/runtime_fixture.h"
+#include "support/wav.h"
 
 namespace bw::test {
 namespace {
@@ -25,18 +26,6 @@ std::vector<std::int16_t> countingSamples(Ms length, int passes = 1) {
     for (int i = 0; i < length / 1s * kRate; ++i) samples.push_back(static_cast<std::int16_t>(i));
   }
   return samples;
-}
-
-std::string monoWav(const std::vector<std::int16_t>& samples) {
-  const auto word = [](std::size_t value, int bytes) {
-    std::string text;
-    for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i));
-    return text;
-  };
-  std::string data;
-  for (const std::int16_t sample : samples) data += word(sample, 2);
-  return "RIFF" + word(36 + data.size(), 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(kRate, 4) +
-         word(2UL * kRate, 4) + word(2, 2) + word(16, 2) + "data" + word(data.size(), 4) + data;
 }
 
 // Keeps what each voice was given, and plays it in step with the game clock.
@@ -79,8 +68,8 @@ class MixerRig : public ::testing::Test {
  protected:
   explicit MixerRig(std::shared_ptr<AudioOutput> device)
       : output(std::move(device)), runtime({.folders = folder.folders(), .audioOutput = output}) {
-    write("beep.wav", monoWav(countingSamples(500ms)));
-    write("song.wav", monoWav(countingSamples(3s)));
+    write("beep.wav", monoWav(countingSamples(500ms), kRate));
+    write("song.wav", monoWav(countingSamples(3s), kRate));
     beep = mixer.loadSound("beep.wav");
     song = mixer.loadStream("song.wav");
   }
@@ -162,7 +151,7 @@ TEST_P(Channels, ACallbackMayStartTheNextPlayAndEndsWithItsOwner) {
 
 TEST_P(Channels, MissingAndCorruptFilesAreReportedAndSilent) {
   write("noise.mp3", "not a sound at all");
-  write("empty.wav", monoWav({}));
+  write("empty.wav", monoWav({}, kRate));
   EXPECT_EQ(mixer.loadSound("absent.mp3"), nullptr);
   EXPECT_EQ(play(nullptr), 0);
   EXPECT_EQ(play(mixer.loadSound("noise.mp3")), 0);
@@ -228,7 +217,7 @@ TEST_F(Heard, NothingWhileSuspended) {
 TEST(MediaDecoder, ARemoteSourceIsNeverALocalFile) {
   const TempFolder folder;
   const Files files(folder.folders());
-  ASSERT_TRUE(files.write("beep.wav", Directory::documents, monoWav(countingSamples(100ms))));
+  ASSERT_TRUE(files.write("beep.wav", Directory::documents, monoWav(countingSamples(100ms), kRate)));
   const std::string path = files.path("beep.wav", Directory::documents);
   EXPECT_NE(MediaDecoder::open({.location = path}), nullptr);
   EXPECT_EQ(MediaDecoder::open({.location = path, .remote = true}), nullptr);
