@@ -37,11 +37,11 @@ Svg monsterTop() {
                                    {110, -436}, {182, -310},  {204, -150},  {196, 70}};
   const Shape head = polygon(outline) + fringe(outline, 26);
   const Svg horn = shaded(taper({{-126, -420}, {-182, -462}, {-186, -522}}, 58, 20), 0xf29ac8, {.shine = 0});
-  const Svg mouth = path("M-170-226Q0-180 170-226Q186-20 0 10Q-186-20-170-226Z").fill(vertical(0x4a1246, 0x8f2a62)) +
-                    shaded(ellipse({10, -62}, 96, 66), 0xff7f9f, {.shine = 0.3}) +
-                    line({10, -116}, {10, -76}).stroke(0xd9527f, 7) +
-                    shaded(rect(-50, -206, 46, 48, 15), 0xfff6e6, {.shine = 0}) +
-                    shaded(rect(4, -206, 46, 42, 15), 0xfff6e6, {.shine = 0});
+  const Svg mouth = path("M-174-232Q0-180 174-232Q186-20 0 10Q-186-20-174-232Z").fill(vertical(0x4a1246, 0x8f2a62)) +
+                    shaded(ellipse({10, -70}, 90, 66), 0xff7f9f, {.shine = 0.3}) +
+                    line({10, -126}, {10, -90}).stroke(0xd9527f, 7) +
+                    shaded(rect(-50, -212, 46, 50, 14), 0xfff6e6, {.shine = 0}) +
+                    shaded(rect(4, -212, 46, 44, 14), 0xfff6e6, {.shine = 0});
   const Svg eye = circle(kEyeCentre + Point(0, 6), 90).fill(kFur.darker(0.6)) +
                   circle(kEyeCentre, 82).fill(lit(0xfffbe6, 0.8, 0.14));
   return horn.paired(-4) + head.fill(furPaint()) + rim(head, {7, 8}, Color(0xb9a6ff).alpha(0.35)) + mouth + eye +
@@ -57,29 +57,23 @@ Svg monsterIris(Point look) {
 
 // The chin drops, and the body under it stays.
 Svg monsterJaw(double open) {
-  const double drop = 128 * overshoot(open);
-  const Shape body = Shape()
-                         .moveTo({-196, -236 + drop * 0.4})
-                         .curveTo({-130, -226 + drop}, {-80, -208 + drop}, {0, -208 + drop})
-                         .curveTo({80, -208 + drop}, {130, -226 + drop}, {196, -236 + drop * 0.4})
-                         .lineTo({200, 400})
-                         .lineTo({-200, 400})
-                         .close();
-  const Shape sides = fringe({{-200, 380}, {-204, 80}}, 26) + fringe({{204, 80}, {200, 400}}, 26);
-  const Shape lip =
-      Shape().moveTo({-180, -230 + drop * 0.5}).curveTo({-120, -222 + drop}, {-80, -206 + drop}, {0, -206 + drop});
+  const double drop = 170 * overshoot(open);
+  const Shape lip = Shape().moveTo({-176, -236}).curveTo({-150, -196 + drop}, {150, -196 + drop}, {176, -236});
+  const Shape body = Shape(lip).lineTo({192, -236}).lineTo({200, 400}).lineTo({-200, 400}).lineTo({-192, -236}).close();
+  const Shape sides = fringe({{-200, 380}, {-202, 30}}, 26) + fringe({{202, 66}, {200, 400}}, 26);
+  
   const Svg tusk =
-      shaded(path("M-24 14C-28-50 20-56 24 14Z"), 0xfff6e6, {.shine = 0}).rotated(8).moved(-104, -222 + drop * 0.92);
+      shaded(path("M-24 14C-28-50 20-56 24 14Z"), 0xfff6e6, {.shine = 0}).rotated(8).moved(-92, -220 + drop * 0.62);
   const Svg belly = ellipse({0, 190}, 140, 190).fill(vertical(kFur.lighter(0.2), kFur.lighter(0.2).alpha(0)));
-  return tusk.paired() + (body + sides).fill(furPaint()) + lip.stroke(0x7a55c4, 20).paired() + belly +
-         furMarks({{-120, -120 + drop * 0.7}, {104, -104 + drop * 0.7}, {-30, 70}, {50, 130}}, kFur.lighter(0.3));
+  return tusk.paired() + (body + sides).fill(furPaint()) + lip.stroke(0x7a55c4, 18) + belly +
+         furMarks({{-130, -120 + drop * 0.6}, {120, -104 + drop * 0.6}, {-30, 70}, {50, 130}}, kFur.lighter(0.3));
 }
 
 // 475 by 1006, with the sole at the bottom and the toes to the right.
 Svg giantLeg() {
   constexpr Color kPelt = 0x7f8fe0;
   constexpr Color kShoe = 0xf2657a;
-  constexpr Color kRubber = 0xfff3e2;
+  constexpr Color kWool = 0xfff3e2;
   const Shape shin = polygon({{44, -20}, {286, -20}, {250, 620}, {76, 620}}) +
                      fringe({{76, 600}, {62, 280}, {44, -20}}, 22) + fringe({{286, -20}, {262, 280}, {250, 620}}, 22);
   const Svg pelt = shin.fill(horizontal(kPelt.lighter(0.25), kPelt.darker(0.25))) +
@@ -90,27 +84,31 @@ Svg giantLeg() {
   const Svg stripes = path("M40 676Q160 700 280 676M40 746Q160 770 280 746").stroke(0x4fc9b6, 32);
   const Shape shoe =
       path("M44 812Q150 850 250 792C286 850 330 856 380 860C450 866 468 920 464 970H30C20 920 24 860 44 812Z");
-  const Svg trimmings = circle({440, 956}, 84).fill(kRubber) + circle({112, 900}, 34).fill(kRubber) +
-                        star({112, 902}, 26, 12, 5, 4).fill(0xffbf47);
+  const Svg trimmings =
+      (circle({84, 880}, 20) + circle({150, 922}, 16) + circle({190, 866}, 13) + circle({250, 924}, 21) +
+       circle({350, 926}, 15) + circle({418, 908}, 20))
+          .fill(kShoe.lighter(0.55));
   const Svg fading = rect(0, 0, 475, 1006).fill(linear({{0, kBlack}, {0.13, kWhite}}));
-  return pelt.masked(fading) + shaded(sock, kRubber, {.shine = 0, .markings = stripes}) +
+  return pelt.masked(fading) + shaded(sock, kWool, {.shine = 0, .markings = stripes}) +
          shaded(box({162, 606}, 236, 56, 26), 0xffcf5e, {.shine = 0}) +
          shaded(shoe, kShoe, {.shine = 0, .markings = trimmings}) +
-         path("M256 826l-30 28M290 850l-26 30M328 862l-20 32").stroke(kRubber, 12) +
-         shaded(rect(16, 954, 456, 50, 24), kRubber, {.shade = 0.3, .shine = 0});
+         shaded(fringe({{296, 800}, {340, 812}, {330, 852}, {286, 846}, {296, 800}}, 26) + circle({312, 826}, 30), 0xffcf5e) +
+         shaded(rect(16, 954, 456, 50, 24), 0xb0467f, {.shade = 0.3, .shine = 0});
 }
 
 }  // namespace
 
 void addEye(Sheet& planet, Color ground, Color iris) {
-  planet.frame("eye", centred(164, 164), [=] {
+  planet.frame("eye", centred(180, 200), [=] {
     const Shape white = circle({}, 66);
-    return circle({}, 78).fill(vertical(ground.darker(0.35), ground.lighter(0.25))) +
-           white.fill(lit(0xfffaf2, 1, 0.1)) + rim(white, {0, 10}, ground.darker(0.3).alpha(0.22));
+    const Color crease = ground.darker(0.5);
+    Shape lashes = arc({}, 69, 195, 345);
+    for (const double degrees : {232, 270, 308}) lashes += line(polar(70, degrees), polar(90, degrees));
+    return circle({0, 7}, 72).fill(ground.lighter(0.25)) + white.fill(lit(0xfffaf2, 1, 0.06)) + lashes.stroke(crease, 10);
   });
-  planet.frame("iris", centred(68, 68), [=] {
-    return circle({}, 33).fill(vertical(iris.darker(0.3), iris.lighter(0.3))) + circle({}, 19).fill(kInk) +
-           circle({-11, -12}, 9).fill(kWhite) + circle({11, 12}, 4).fill(kWhite.alpha(0.7));
+  planet.frame("iris", centred(84, 84), [=] {
+    return circle({}, 41).fill(vertical(iris.darker(0.4), iris.lighter(0.2))) + circle({0, -2}, 29).fill(kInk) +
+           circle({-13, -15}, 12).fill(kWhite) + circle({14, 13}, 5.5).fill(kWhite.alpha(0.8));
   });
 }
 

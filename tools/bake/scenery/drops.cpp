@@ -19,7 +19,7 @@ Svg drawDrip(const Drip& drip, Color color, double t) {
   const double fall = during(t, kLetGo, 1);
   const bool hanging = t < kLetGo;
 
-  const double reach = hanging ? mix(r * 0.5, longest, swell) : mix(r * 2, r * 0.5, springy(fall));
+  const double reach = hanging ? mix(r * 0.5, longest, swell) : mix(r * 2, r * 0.5, easeOut(2 * fall));
   const double bead = r * (hanging ? mix(0.6, 1, swell) : 0.6);
   const double neck = bead * (hanging ? mix(1, 0.25, swell) : 0.9);
   const Shape stalk = Shape()

@@ -73,7 +73,7 @@ Svg drawPlanet(const Planet& planet) {
     };
     drawn = half(180) + drawn + half(0);
   }
-  return drawn.washed(planet.haze, 0.24).scaled(planet.radius / 100);
+  return drawn.washed(planet.haze, 0.2).scaled(planet.radius / 100);
 }
 
 }  // namespace
@@ -90,18 +90,23 @@ Svg skyWash(const std::vector<Stop>& stops) {
 Svg starDust(int seed, double lowestY) {
   Dice dice(seed);
   Svg dust;
-  for (int i = 0; i < 110; ++i) {
+  for (int i = 0; i < 70; ++i) {
     const Point at{dice.between(0, kSkyWidth), dice.between(0, lowestY)};
-    const double brightness = dice.between(0.2, 0.65) * (1 - 0.7 * at.y / lowestY);
-    dust += circle(at, dice.between(2, 4)).fill(kWhite.alpha(brightness));
+    const double brightness = dice.between(0.2, 0.5) * (1 - 0.7 * at.y / lowestY);
+    dust += circle(at, dice.between(2, 3)).fill(kWhite.alpha(brightness));
   }
   return dust;
 }
 
 Svg orchidNight() {
-  return skyWash({{0, 0x131746}, {0.36, 0x2b2872}, {0.58, 0x5a3a92}, {0.76, 0xb567ab}, {1, 0xe08fb4}}) +
-         glow({}, 420, Color(0x5f7ae8).alpha(0.26)).scaled(2.6, 0.55).rotated(-16).moved(800, 340) +
-         glow({}, 300, Color(0xd66bd0).alpha(0.18)).scaled(2.2, 0.6).rotated(-16).moved(1650, 260) + starDust(1, 950);
+  Dice dice(3);
+  Svg nebula;
+  for (int i = 0; i < 14; ++i) {
+    const Point at{170 * i, 560 - 34 * i + dice.between(-90, 90)};
+    nebula += glow(at, dice.between(220, 380), mix(Color(0x4f7ae8), 0xd66bd0, i / 13.0).alpha(0.13));
+  }
+  return skyWash({{0, 0x131746}, {0.36, 0x2b2872}, {0.58, 0x5a3a92}, {0.76, 0xb567ab}, {1, 0xe08fb4}}) + nebula +
+         starDust(1, 950);
 }
 
 double Ridge::at(double x) const {

@@ -11,7 +11,7 @@ constexpr Color kRock = 0x6450ab;
 
 Terrain mossyRock() {
   return {.body = kRock,
-          .texture = boulders(0.06) + grit(0.1, 1),
+          .texture = boulders(0.05) + grit(0.07, 1),
           .cap = {.light = 0x93f2d2,
                   .deep = 0x3dbfa6,
                   .hem = "C104 30 48 32 40 2C32 40-38 40-46 2C-52 28-104 28-110 0",

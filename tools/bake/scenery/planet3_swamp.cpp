@@ -26,7 +26,7 @@ Svg gooBubbles(std::initializer_list<Point> places) {
 Terrain gooeyStone() {
   return {
       .body = kStone,
-      .texture = cobbles(0.085),
+      .texture = cobbles(0.1),
       .cap = {.light = kGoo.lighter(0.3),
               .deep = 0x6fc23a,
               .hem =
@@ -104,7 +104,7 @@ std::vector<Svg> flowers() {
       daisy(9, 0xf08ad0, kGoo) + drawEye({.radius = 28, .look = {-0.5, 0.4}, .closed = 0.25, .lid = 0xd066b8});
   return {flower(kReed, {16, -284}, peeper),
           flower(kReed, {-34, -190}, rush.scaled(0.8)) + flower(kReed, {22, -280}, rush),
-          toadstool(350, 190, 0xf2789c, 0xf0e2c4) + toadstool(120, 84, 0xffa45e, 0xf0e2c4).rotated(18).moved(40, 0),
+          toadstool(350, 190, 0xf2789c, 0xf0e2c4) + toadstool(120, 84, 0xffa45e, 0xf0e2c4).rotated(14).moved(28, 0),
           fiddlehead(kReed, 0xffd95e), bowingFlower(kReed, bell(0xffa45e, kGoo))};
 }
 

@@ -27,7 +27,7 @@ Terrain downySlate() {
 
 Terrain clearCrystal() {
   return {.body = kIce,
-          .texture = facets(0.26, 7),
+          .texture = facets(0.22, 7),
           .cap = {.light = 0xe0fbff,
                   .deep = 0x96e0fa,
                   .hem = "L82 24L54-2L22 34L-12 0L-40 20L-62-2L-86 16L-110 0",
@@ -43,18 +43,18 @@ std::vector<Svg> flowers() {
   const Svg gem =
       crystal(30, 70, 0x7fd4f7).rotated(-36) + crystal(30, 70, 0x7fd4f7).rotated(36) + crystal(42, 100, 0x9ab4ff);
   const Svg swirl =
-      shaded(circle({}, 56), 0xff9fc6,
+      shaded(circle({}, 56), 0x54cfc9,
              {.markings = path("M0 0C14-10 22 14 2 20S-34-4-18-24S36-36 42-2S10 54-26 40").stroke(0xfff0f6, 9)});
-  return {flower(kStem, {14, -286}, daisy(8, 0xf97fb8, 0xffdc6b)),
+  return {flower(kStem, {14, -286}, daisy(8, 0xfffaff, 0xffc94d)),
           flower(kStem, {-16, -282}, tulip(0xa37df0)),
           bowingFlower(kStem, bell(0x7fa6fa, 0xffdc6b)),
           flower(kStem, {12, -286}, puffball(0xb18cf5)),
-          flower(kStem, {-8, -282}, spire(0xe578cf)),
+          flower(kStem, {-8, -282}, spire(0xa55fdb)),
           flower(kStem, {16, -256}, gem),
           flower(kStem, {-18, -288}, daisy(5, 0xffbe63, 0xf97f9c)),
           fiddlehead(0x7f9df0, 0xf97fb8),
           flower(kStem, {10, -298}, swirl),
-          bowingFlower(kStem, bell(0xff92b0, kWhite)).mirrored()};
+          bowingFlower(kStem, bell(0xffd45e, 0xe5548f)).mirrored()};
 }
 
 Svg spires(Point foot, double size, Color color) {
@@ -76,14 +76,14 @@ Svg sky() {
   Svg range;
   for (const auto& [x, height] :
        {std::pair{150, 700}, {560, 420}, {1010, 340}, {1400, 470}, {1800, 380}, {2160, 720}}) {
-    range += spires({x, 1250}, height, 0xc4b2f2);
+    range += spires({x, 1250}, height, 0xd2b0ff);
   }
   Shape bank;
   for (int i = 0; i < 13; ++i) bank += circle({190 * i, 1250 + 46 * noise(i, 2)}, 140 + 24 * noise(i, 5));
   const Svg mist = rect(0, 760, kSkyWidth, 800).fill(linear({{0, Color(0xffe6da).alpha(0)}, {0.5, 0xffeedd}}));
   return skyWash({{0, 0xee8fc4}, {0.35, 0xfbb9d2}, {0.68, 0xffe2d8}, {1, 0xfff5de}}) +
          glow({1180, 760}, 600, kWhite.alpha(0.45)) + island({620, 480}, 1) + island({1700, 380}, 0.7) +
-         island({1250, 620}, 0.42) + range.faded(0.55) + mist + bank.fill(misty(0xfff8ee, 1080, 0xffe6de, 1380)) +
+         island({1250, 620}, 0.42) + range.washed(0xd9a6f5, 0.45).faded(0.8) + mist + bank.fill(misty(0xfff8ee, 1080, 0xffe6de, 1380)) +
          bank.moved(-90, 230).fill(misty(0xfff8ee, 1310, 0xfcdde0, kSkyHeight));
 }
 

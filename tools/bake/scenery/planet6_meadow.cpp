@@ -7,7 +7,7 @@
 namespace bw::bake::scenery {
 namespace {
 
-constexpr Color kEarth = 0xb0713f;
+constexpr Color kEarth = 0xc47f48;
 constexpr Color kGrass = 0x9ce254;
 constexpr Color kFoliage = 0x45b562;
 
@@ -22,15 +22,15 @@ Svg grassBlades(double from, double to) {
 }
 
 Terrain turf() {
-  const Svg blossom = daisy(5, kWhite, 0xffcf4d).scaled(0.17);
+  
   return {.body = kEarth,
-          .texture = strata(0.035) + grit(0.16, 6),
+          .texture = strata(0.06) + grit(0.08, 6),
           .cap = {.light = kGrass,
                   .deep = 0x46b04a,
                   .hem = "Q104 22 90 26Q80 18 76 4Q68 30 52 36Q42 22 38 4Q30 22 18 24Q8 16 4 2Q-4 28-20 34Q-32 22-36 4"
                          "Q-44 20-56 22Q-66 16-70 2Q-78 26-92 30Q-104 20-110 0",
                   .depth = 48,
-                  .markings = blossom.moved(-40, -74) + path("M40-66l-5-12M50-66l4-14").stroke(0x52b548, 4),
+                  .markings = path("M40-66l-5-12M50-66l4-14M-52-72l-3-11").stroke(0x52b548, 4),
                   .crest = grassBlades}};
 }
 

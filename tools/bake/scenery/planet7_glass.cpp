@@ -16,9 +16,8 @@ constexpr Color kStem = 0x3d8fc4;
 
 Terrain darkGlass() {
   return {.body = kGlass,
-          .texture = facets(0.17, 12, 0x9f9bff),
-          .cap = {.light = 0x9cfff0,
-                  .deep = 0x3f7fe0,
+          .texture = facets(0.15, 12, 0x9f9bff),
+          .cap = {.light = 0xffa6f0, .deep = 0x9f4fe0,
                   .hem = "H84L68 18H22L8 2H-30L-48 24H-78L-96 0H-110",
                   .depth = 38,
                   .droop = 0,
@@ -47,15 +46,22 @@ std::vector<Svg> flowers() {
           flower(kStem, {-12, -272}, glow({0, -10}, 78, kPink.alpha(0.6)) + tulip(0xe58cff))};
 }
 
+// These plants stand in front of the ground, so pebbles hide where they end.
+Svg footing(double reach) {
+  return shaded(ellipse({-reach * 0.55, -11}, reach * 0.45, 11) + ellipse({0, -15}, reach * 0.5, 15) +
+                    ellipse({reach * 0.6, -10}, reach * 0.4, 10),
+                kGlass.lighter(0.25), {.shine = 0});
+}
+
 Svg crystalTree() {
   return glow({0, -130}, 110, kCyan.alpha(0.3)) + crystal(52, 170, 0x7f8cf5).rotated(-20).moved(-16, 6) +
          crystal(50, 200, 0x6fb4f5).rotated(17).moved(16, 6) + crystal(70, 290, 0x62dbe8) +
-         crystal(34, 84, 0xc48cf5).rotated(38).moved(28, 8) + sparkle({-16, -232}, 18);
+         crystal(34, 84, 0xc48cf5).rotated(38).moved(28, 8) + sparkle({-16, -232}, 18) + footing(64);
 }
 
 // A curtain of light: thin rays that rise from a wavy hem.
 Svg aurora(double y, double slope, Color hem, Color crown, int seed) {
-  const Paint ray = linear({{0, crown.alpha(0)}, {0.55, crown.alpha(0.3)}, {0.92, hem.alpha(0.75)}, {1, hem.alpha(0)}});
+  const Paint ray = linear({{0, crown.alpha(0)}, {0.5, crown.alpha(0.4)}, {0.92, hem.alpha(0.85)}, {1, hem.alpha(0)}});
   Svg curtain;
   for (int x = -40; x < kSkyWidth + 40; x += 16) {
     const double foot = y + slope * x + 90 * wave(x / 1050.0 + seed * 0.3) + 36 * noise(x / 190.0, seed);
@@ -80,7 +86,7 @@ Svg peaks(double y, double height, int count, const Paint& paint, int seed) {
 
 Svg sky() {
   return skyWash({{0, 0x060922}, {0.4, 0x0a1a44}, {0.72, 0x145577}, {1, 0x1d7c8c}}) + starDust(7, 1000) +
-         (aurora(430, 0.06, 0xb56bff, 0x5f4fe0, 5).faded(0.6) + aurora(760, -0.12, 0x4ff5b8, 0x2f9fe0, 2).faded(0.8))
+         (aurora(430, 0.06, 0xb56bff, 0x5f4fe0, 5).faded(0.85) + aurora(760, -0.12, 0x4ff5b8, 0x2fc9e0, 2))
              .blurred(7) +
          peaks(1130, 380, 8, misty(0x10305c, 760, 0x175f7e, 1160), 3) +
          peaks(1380, 330, 6, misty(0x0d2850, 1050, 0x124c6e, 1450), 8);
@@ -98,7 +104,7 @@ void addGlassPlanet(Sheet& sheet) {
   sheet.frame("ch7_patch9", standing(220, 300), crystalTree);
   sheet.frame("ch7_patch10", standing(230, 270), [] {
     return glowingToadstool(220, 130, 0x54d9e0).moved(-14, 0) +
-           glowingToadstool(110, 76, kAmber).rotated(16).moved(30, 0);
+           glowingToadstool(110, 76, kAmber).rotated(16).moved(30, -6) + footing(56);
   });
   sheet.frame("hole1", centred(120, 100), [] {
     const Shape opening = polygon({{-52, -4}, {-24, -38}, {30, -34}, {52, 6}, {22, 38}, {-30, 32}}, 8);
@@ -107,7 +113,7 @@ void addGlassPlanet(Sheet& sheet) {
   addSeries(sheet, "ch7_flower", kFlowerCanvas, flowers(), 6);
 
   addSky(sheet, "sky_planet_7", 1248, sky);
-  addClouds(sheet, "ch7_cloud1", "ch7_cloud2", CloudForm::streaky, 0x3f6aa8);
+  addClouds(sheet, "ch7_cloud1", "ch7_cloud2", CloudForm::streaky, 0x2f5fa8);
   addStars(sheet, 0xd6fbff);
   addConstellations(
       sheet, "ch7_const_", 0xbdf5ff,

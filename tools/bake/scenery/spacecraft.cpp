@@ -14,7 +14,7 @@ struct Livery {
   Color glass;
 };
 constexpr Livery kPale{.plate = 0xd3d6ee, .deck = 0x6f93dc, .trim = 0xff8f70, .lamp = 0xffe08a, .glass = 0x54bfe0};
-constexpr Livery kDark{.plate = 0x565c9f, .deck = 0xc46fd9, .trim = 0x8f9be8, .lamp = 0x7ff5e8, .glass = 0x2f8fc4};
+constexpr Livery kDark{.plate = 0x6572b5, .deck = 0x36b5c4, .trim = 0x8f9be8, .lamp = 0xd6fff0, .glass = 0x2f8fc4};
 
 // Plates are laid like bricks, off the cell's edges, so that the cells do not show.
 Svg plating(Color plate) {

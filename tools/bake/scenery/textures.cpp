@@ -57,7 +57,7 @@ Svg crossBedding(double strength) {
 }
 
 Svg facets(double strength, int seed, Color light) {
-  constexpr int kAcross = 2;
+  constexpr int kAcross = 3;
   constexpr double kStep = static_cast<double>(kCell) / kAcross;
   const auto diceAt = [&](int column, int row) {
     return Dice(seed * 100 + (column + 2 * kAcross) % kAcross * 10 + (row + 2 * kAcross) % kAcross);
@@ -74,7 +74,7 @@ Svg facets(double strength, int seed, Color light) {
       const Point b = corner(column + 1, row);
       const Point c = corner(column + 1, row + 1);
       const Point d = corner(column, row + 1);
-      const bool rising = (row + column) % 2 == 0;
+      const bool rising = length(b - d) < length(a - c);
       texture +=
           polygon({a, b, rising ? d : c}).fill(vertical(light.alpha(shine), light.alpha(shine * 0.15))) +
           polygon({rising ? b : a, c, d}).fill(vertical(kInk.alpha(0), kInk.alpha(strength * 1.2 - shine * 0.7)));
