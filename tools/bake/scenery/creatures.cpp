@@ -61,7 +61,7 @@ Svg monsterJaw(double open) {
   const Shape lip = Shape().moveTo({-176, -236}).curveTo({-150, -196 + drop}, {150, -196 + drop}, {176, -236});
   const Shape body = Shape(lip).lineTo({192, -236}).lineTo({200, 400}).lineTo({-200, 400}).lineTo({-192, -236}).close();
   const Shape sides = fringe({{-200, 380}, {-202, 30}}, 26) + fringe({{202, 66}, {200, 400}}, 26);
-  
+
   const Svg tusk =
       shaded(path("M-24 14C-28-50 20-56 24 14Z"), 0xfff6e6, {.shine = 0}).rotated(8).moved(-92, -220 + drop * 0.62);
   const Svg belly = ellipse({0, 190}, 140, 190).fill(vertical(kFur.lighter(0.2), kFur.lighter(0.2).alpha(0)));
@@ -84,15 +84,13 @@ Svg giantLeg() {
   const Svg stripes = path("M40 676Q160 700 280 676M40 746Q160 770 280 746").stroke(0x4fc9b6, 32);
   const Shape shoe =
       path("M44 812Q150 850 250 792C286 850 330 856 380 860C450 866 468 920 464 970H30C20 920 24 860 44 812Z");
-  const Svg trimmings =
-      (circle({84, 880}, 20) + circle({150, 922}, 16) + circle({190, 866}, 13) + circle({250, 924}, 21) +
-       circle({350, 926}, 15) + circle({418, 908}, 20))
-          .fill(kShoe.lighter(0.55));
+  const Svg trimmings = (circle({84, 880}, 20) + circle({150, 922}, 16) + circle({190, 866}, 13) +
+                         circle({250, 924}, 21) + circle({350, 926}, 15) + circle({418, 908}, 20))
+                            .fill(kShoe.lighter(0.55));
   const Svg fading = rect(0, 0, 475, 1006).fill(linear({{0, kBlack}, {0.13, kWhite}}));
   return pelt.masked(fading) + shaded(sock, kWool, {.shine = 0, .markings = stripes}) +
          shaded(box({162, 606}, 236, 56, 26), 0xffcf5e, {.shine = 0}) +
-         shaded(shoe, kShoe, {.shine = 0, .markings = trimmings}) +
-         shaded(fringe({{296, 800}, {340, 812}, {330, 852}, {286, 846}, {296, 800}}, 26) + circle({312, 826}, 30), 0xffcf5e) +
+         shaded(shoe, kShoe, {.shine = 0, .markings = trimmings}) + shaded(star({318, 824}, 62, 46, 11, 14), 0xffcf5e) +
          shaded(rect(16, 954, 456, 50, 24), 0xb0467f, {.shade = 0.3, .shine = 0});
 }
 
@@ -104,7 +102,8 @@ void addEye(Sheet& planet, Color ground, Color iris) {
     const Color crease = ground.darker(0.5);
     Shape lashes = arc({}, 69, 195, 345);
     for (const double degrees : {232, 270, 308}) lashes += line(polar(70, degrees), polar(90, degrees));
-    return circle({0, 7}, 72).fill(ground.lighter(0.25)) + white.fill(lit(0xfffaf2, 1, 0.06)) + lashes.stroke(crease, 10);
+    return circle({0, 7}, 72).fill(ground.lighter(0.25)) + white.fill(lit(0xfffaf2, 1, 0.06)) +
+           lashes.stroke(crease, 10);
   });
   planet.frame("iris", centred(84, 84), [=] {
     return circle({}, 41).fill(vertical(iris.darker(0.4), iris.lighter(0.2))) + circle({0, -2}, 29).fill(kInk) +

@@ -8,10 +8,10 @@ namespace {
 
 // The rings and pores of old coral.
 Svg pores() {
-  const Color light = Color(0xffd9b0).alpha(0.13);
+  const Color light = Color(0xffd9b0).alpha(0.08);
   const Color dark = kClay.darker(0.5).alpha(0.13);
   return repeated((circle({-50, 30}, 30) + circle({64, -96}, 19)).stroke(light, 10) +
-                  (circle({58, 4}, 15) + circle({-50, 30}, 9) + circle({-84, -62}, 11)).fill(dark) +
+                  (circle({58, 4}, 15) + circle({-84, -62}, 11)).fill(dark) +
                   (circle({-14, -50}, 8) + circle({16, 78}, 6) + circle({100, 56}, 9)).fill(light));
 }
 
@@ -21,7 +21,7 @@ Terrain clay() {
     dots += circle(at, at.y > -75 ? 8 : 5).fill(Color(0xffd9f0).alpha(0.7));
   }
   return {.body = kClay,
-          .texture = pores(),
+          .texture = boulders(0.04).rotated(90) + pores(),
           .cap = {.light = 0xd98ad9,
                   .deep = 0x9f54b5,
                   .hem = "C88 0 88 26 58 26S24-4-4-4S-32 18-60 18S-88 0-110 0",
@@ -54,9 +54,11 @@ Svg sky() {
       path("M860 1200C850 860 960 740 1150 740S1450 880 1460 1200H1330C1320 960 1260 860 1150 860S990 960 990 1200Z");
   return skyWash({{0, 0x14798c}, {0.3, 0x3fb0b0}, {0.54, 0xa9d9bf}, {0.72, 0xffdcb2}, {1, 0xffbd9c}}) +
          glow({1160, 1020}, 620, Color(0xfff6d6).alpha(0.7)) + arch.fill(far) +
-         pipes({640, 1060}, 400, far, Color(0x14798c).alpha(0.16)) + pipes({1640, 1080}, 340, far, Color(0x14798c).alpha(0.16)) +
+         pipes({640, 1060}, 400, far, Color(0x14798c).alpha(0.16)) +
+         pipes({1640, 1080}, 340, far, Color(0x14798c).alpha(0.16)) +
          Ridge{.y = 1050, .height = 50, .span = 330, .seed = 2}.shape().fill(far) +
-         pipes({200, 1180}, 600, middle, Color(0x14798c).alpha(0.26)) + pipes({2040, 1180}, 540, middle, Color(0x14798c).alpha(0.26)) +
+         pipes({200, 1180}, 600, middle, Color(0x14798c).alpha(0.26)) +
+         pipes({2040, 1180}, 540, middle, Color(0x14798c).alpha(0.26)) +
          Ridge{.y = 1150, .height = 60, .span = 420, .seed = 6}.shape().fill(middle) +
          Ridge{.y = 1340, .height = 60, .span = 360, .seed = 9}.shape().fill(
              misty(0xffc9a8, 1260, 0xffd9b5, kSkyHeight));

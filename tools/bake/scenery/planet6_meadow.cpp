@@ -7,7 +7,7 @@
 namespace bw::bake::scenery {
 namespace {
 
-constexpr Color kEarth = 0xc47f48;
+constexpr Color kEarth = 0xbd7645;
 constexpr Color kGrass = 0x9ce254;
 constexpr Color kFoliage = 0x45b562;
 
@@ -22,9 +22,8 @@ Svg grassBlades(double from, double to) {
 }
 
 Terrain turf() {
-  
   return {.body = kEarth,
-          .texture = strata(0.06) + grit(0.08, 6),
+          .texture = cobbles(0.045) + grit(0.1, 6),
           .cap = {.light = kGrass,
                   .deep = 0x46b04a,
                   .hem = "Q104 22 90 26Q80 18 76 4Q68 30 52 36Q42 22 38 4Q30 22 18 24Q8 16 4 2Q-4 28-20 34Q-32 22-36 4"

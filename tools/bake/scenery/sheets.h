@@ -25,7 +25,7 @@ void addEyelid(Catalogue& catalogue);
 void addBlackMonster(Sheet& sheet);
 void addGiantLeg(Catalogue& catalogue);
 
-constexpr Color kClay = 0xea7d62;
+constexpr Color kClay = 0xe27163;
 constexpr Color kGoo = 0xa4e33f;
 
 // Adds finished pictures of one size as `prefix` followed by `first`, `first` + 1 and so on.
