@@ -21,7 +21,7 @@ Terrain clay() {
     dots += circle(at, at.y > -75 ? 8 : 5).fill(Color(0xffd9f0).alpha(0.7));
   }
   return {.body = kClay,
-          .texture = boulders(0.04).rotated(90) + pores(),
+          .texture = pores(),
           .cap = {.light = 0xd98ad9,
                   .deep = 0x9f54b5,
                   .hem = "C88 0 88 26 58 26S24-4-4-4S-32 18-60 18S-88 0-110 0",
