@@ -55,6 +55,8 @@ class Node : public Owner {
   bool isVisible = true;
   // Is touched even while invisible or at alpha 0.
   bool isHitTestable = false;
+  // Lies above the rest of the display list, for drawing and for touches, as videos, text fields and alerts do.
+  bool drawsOnTop = false;
 
   // True from a touch or tap handler keeps the event from the nodes below.
   Listener<bool(const TouchEvent&)> touch;

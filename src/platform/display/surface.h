@@ -21,9 +21,6 @@ class Surface : public Drawable {
   };
   mutable Upload upload;
 
-  // Drawn after everything else, and past the masks and containers around it.
-  bool drawsOnTop = false;
-
   const Bitmap& pixels() const { return pixels_; }
   // Empty pixels are drawn as nothing. They are sharpest at size() times the screen's pixelsPerUnit().
   void setPixels(Bitmap pixels);

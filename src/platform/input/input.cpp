@@ -11,21 +11,23 @@ namespace {
 // A small finger wobbles. Further than this from where it came down, in content units, it is dragging.
 constexpr double kTapSlop = 40;
 
-// `point` is in the coordinates of the node's parent. Returns whether the node is hit.
-bool collectHits(Node& node, Vec2 point, std::vector<Ref<Node>>& hits) {
-  if (!node.isShown() && !node.isHitTestable) return false;
+using Hits = std::vector<Ref<Node>>;
+
+// `point` is in the coordinates of the node's parent. A node that draws on top goes to `onTop` with its children.
+void collectHits(Node& node, Vec2 point, Hits& usual, Hits& onTop) {
+  if (!node.isShown() && !node.isHitTestable) return;
+  Hits& hits = node.drawsOnTop ? onTop : usual;
   const std::optional<Affine> toLocal = node.transform().inverse();
-  if (!toLocal) return false;
+  if (!toLocal) return;
   const Vec2 local = toLocal->apply(point);
-  if (!node.covers(local)) return false;
+  if (!node.covers(local)) return;
 
   if (const Group* group = node.asGroup()) {
     const size_t before = hits.size();
-    for (int i = group->numChildren() - 1; i >= 0; --i) collectHits(group->child(i), local, hits);
-    if (hits.size() == before) return false;
+    for (int i = group->numChildren() - 1; i >= 0; --i) collectHits(group->child(i), local, hits, onTop);
+    if (hits.size() == before) return;
   }
   hits.emplace_back(node);
-  return true;
 }
 
 }  // namespace
@@ -72,8 +74,11 @@ bool Input::hasFocus(const Node& node) const {
 }
 
 std::vector<Ref<Node>> Input::nodesAt(Vec2 point) const {
-  std::vector<Ref<Node>> hits;
-  if (!collectHits(stage_, point, hits)) hits.emplace_back(stage_);
+  Hits hits;
+  Hits usual;
+  collectHits(stage_, point, usual, hits);
+  if (usual.empty()) usual.emplace_back(stage_);
+  hits.insert(hits.end(), usual.begin(), usual.end());
   return hits;
 }
 

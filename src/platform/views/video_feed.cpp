@@ -58,7 +58,11 @@ void VideoFeed::store(DecodedMedia piece) {
     sound_.channels = piece.sound.channels;
     sound_.samples.insert(sound_.samples.end(), piece.sound.samples.begin(), piece.sound.samples.end());
   }
-  for (VideoFrame& frame : piece.frames) frames_.push_back(std::move(frame));
+  for (VideoFrame& frame : piece.frames) {
+    // The first picture is due at once, whatever its stamp says.
+    if (!std::exchange(hasPicture_, true)) frame.seconds = 0;
+    frames_.push_back(std::move(frame));
+  }
   roomOrStop_.wait(lock, [this] {
     return stop_ || frames_.size() < kMinWaitingFrames ||
            frames_.size() * frames_.back().rgba.size() < kMaxWaitingBytes;

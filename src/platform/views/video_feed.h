@@ -41,6 +41,7 @@ class VideoFeed {
   std::condition_variable roomOrStop_;
   std::deque<VideoFrame> frames_;
   Pcm sound_;
+  bool hasPicture_ = false;
   bool ended_ = false;
   bool failed_ = false;
   std::atomic<bool> stop_ = false;

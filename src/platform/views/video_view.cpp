@@ -53,6 +53,7 @@ void VideoView::onRemove() {
 void VideoView::open() {
   close();
   time_ = 0ms;
+  filmSize_ = {};
   state_ = State::unplayable;
   if (source_.remote) {
     if (!isWebAddress(source_.location)) return;
@@ -86,7 +87,7 @@ void VideoView::update() {
     if (delivery.failed || state_ == State::opening) return finish(VideoEvent::error);
     if (playing_) finish(VideoEvent::ended);
   } else if (state_ == State::opening) {
-    if (source_.remote && !hasPicture) return;
+    if (source_.remote && filmSize_ == Size{}) return;
     state_ = State::ready;
     if (!std::exchange(announced_, true)) video.dispatch(VideoEvent::ready);
   } else if (playing_ && (!source_.remote || hasPicture)) {
@@ -96,6 +97,7 @@ void VideoView::update() {
 }
 
 void VideoView::present(VideoFrame frame) {
+  filmSize_ = {static_cast<double>(frame.width), static_cast<double>(frame.height)};
   setPixels({frame.width, frame.height, std::move(frame.rgba)});
 }
 

@@ -34,6 +34,8 @@ class VideoView : public Surface {
 
   bool isPlaying() const { return playing_; }
   Ms currentTime() const { return time_; }
+  // In pixels; known once the first picture has come.
+  Size filmSize() const { return filmSize_; }
   bool covers(Vec2 /*local*/) const override { return false; }
 
  private:
@@ -53,6 +55,7 @@ class VideoView : public Surface {
   // Lets a harness that runs faster than real time know that it must slow down.
   std::shared_ptr<void> networkUse_;
   State state_ = State::empty;
+  Size filmSize_;
   Ms length_{};
   Ms time_{};
   bool playing_ = false;

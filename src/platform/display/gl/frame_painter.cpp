@@ -69,7 +69,12 @@ int FramePainter::paint() {
   const Region visible(contentToPixels_.apply(runtime_.screen().visibleArea()));
   state_ = {.toPixels = contentToPixels_, .region = &visible, .target = &screen};
   paintChildren(runtime_.stage());
-  for (auto& [texture, quad] : onTop_) submitQuad(std::move(texture), quad);
+  // By index: such a node may have more of them below it.
+  for (size_t i = 0; i < onTop_.size(); ++i) {
+    const auto [node, place] = onTop_[i];
+    state_ = {.toPixels = place.toPixels, .alpha = place.alpha, .region = &visible, .target = &screen};
+    node->paint(*this);
+  }
   state_ = {};
   return drawCalls_ + kit_.pipeline.drawToScreen(screen, width_, height_);
 }
@@ -84,7 +89,12 @@ void FramePainter::paintChildren(const Group& group) {
     const PoseHistory::Placement placement = kit_.poses.placement(child, blend_);
     state_.toPixels = toPixels * placement.transform;
     state_.alpha = alpha * std::min(placement.alpha, 1.0);
-    if (isDrawable(state_.toPixels)) child.paint(*this);
+    if (!isDrawable(state_.toPixels)) continue;
+    if (child.drawsOnTop) {
+      onTop_.emplace_back(&child, state_);
+    } else {
+      child.paint(*this);
+    }
   }
 }
 
@@ -211,13 +221,7 @@ void FramePainter::emitter(const Emitter& emitter) {
 
 void FramePainter::surface(const Surface& surface) {
   if (!canSee(Bounds::centred(surface.size()))) return;
-  std::shared_ptr<Texture> texture = Textures::of(surface);
-  if (!texture) return;
-  if (surface.drawsOnTop) {
-    onTop_.emplace_back(std::move(texture), quadOf(surface));
-  } else {
-    submitQuad(std::move(texture), quadOf(surface));
-  }
+  if (std::shared_ptr<Texture> texture = Textures::of(surface)) submitQuad(std::move(texture), quadOf(surface));
 }
 
 Quad FramePainter::quadOf(const Drawable& node) const {

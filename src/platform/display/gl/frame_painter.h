@@ -66,8 +66,8 @@ class FramePainter final : private Painter {
   State state_;
   // The piece being built, until submit().
   std::vector<Vertex> triangles_;
-  // The surfaces that draw above the display list, held back until its end.
-  std::vector<std::pair<std::shared_ptr<Texture>, Quad>> onTop_;
+  // The nodes that draw on top, held back until the rest is done.
+  std::vector<std::pair<const Node*, State>> onTop_;
   int drawCalls_ = 0;
 };
 
