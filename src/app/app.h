@@ -5,6 +5,7 @@
 
 #include "foundation/foundation.h"
 #include "navigation/controller/navigation.h"
+#include "navigation/misc/parent_lock.h"
 
 namespace bw {
 
@@ -36,6 +37,7 @@ class App final : private NavigationHost {
   void destroyMoreApps() override;
 
   Foundation foundation_;
+  ParentLock parentLock_{services()};
   Navigation navigation_;
 };
 

@@ -3,6 +3,7 @@
 #include "bake/core/catalogue.h"
 
 #include "bake/figures/figures.h"
+#include "bake/home/home.h"
 #include "bake/scenery/scenery.h"
 
 namespace bw::bake {
@@ -14,6 +15,7 @@ void addFamilies(Catalogue& catalogue) {
   };
 
   family("figures", addFigures);
+  family("home", addHome);
   family("scenery", addScenery);
 }
 

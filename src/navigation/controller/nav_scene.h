@@ -29,6 +29,9 @@ class NavScene : public Scene {
   virtual void onTapBackFirstTime(bool /*fromDevice*/) {}
   // Bubbles taken in a runner level are not on disk yet, so leaving one saves the player.
   virtual bool currLevelIsRunner() const { return false; }
+  // Whether the more-apps corner icon may be built, and whether it may show and react.
+  virtual bool getAllowCreateMoreAppsIcon() const { return false; }
+  virtual bool getAllowMoreAppsIcon() const { return false; }
   // The app is ending while this scene shows: the last chance to save.
   virtual void onAppExit() {}
 

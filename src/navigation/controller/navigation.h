@@ -12,6 +12,7 @@ namespace bw {
 
 class BackButton;
 class MenuSounds;
+class MoreAppsFile;
 
 enum class BackLook { arrow, arrowForGame, characterVersion, homeWithBackgr, homeNoBackgr };
 
@@ -105,6 +106,8 @@ class Navigation : public Owner {
   const double leftCurtainW;
   const bool useCurtainInGame;
   const bool willHideNavigationBar;
+  // Null outside the life of the more-apps data.
+  MoreAppsFile* moreAppsFile = nullptr;
 
  private:
   struct Request {

@@ -59,23 +59,6 @@ Svg surfaceMarks(const Planet& planet) {
       .fill(planet.marks);
 }
 
-Svg drawPlanet(const Planet& planet) {
-  const Shape ball = circle({}, 100);
-  const Svg globe = ball.fill(lit(planet.color)) + surfaceMarks(planet).rotated(planet.tilt).clipped(ball) +
-                    ball.fill(radial({{0, kWhite.alpha(0.25)}, {0.5, kWhite.alpha(0)}}, {0.3, 0.25}, 0.8)) +
-                    rim(ball, {-16, -14}, planet.haze.darker(0.25).alpha(0.35));
-  Svg drawn = circle({}, 122).fill(radial({{0.78, planet.color.alpha(0.3)}, {1, planet.color.alpha(0)}})) + globe;
-  if (planet.ring.a > 0) {
-    const auto half = [&](double from) {
-      return (arc({}, 166, from, from + 181).scaled(1, 0.24).stroke(planet.ring, 10) +
-              arc({}, 142, from, from + 181).scaled(1, 0.19).stroke(mix(planet.ring, planet.color, 0.5), 5))
-          .rotated(planet.tilt);
-    };
-    drawn = half(180) + drawn + half(0);
-  }
-  return drawn.washed(planet.haze, 0.2).scaled(planet.radius / 100);
-}
-
 }  // namespace
 
 void addSky(Sheet& sheet, const std::string& name, int storedWidth, Svg (*draw)()) {
@@ -136,21 +119,40 @@ void addStars(Sheet& sheet, Color color) {
               [=] { return glow({}, 15, color.alpha(0.5)) + circle({}, 5).fill(color); });
 }
 
+Svg drawConstellation(const std::vector<Point>& stars, Color color) {
+  Shape chain;
+  Svg lights;
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    chain.lineTo(stars[i]);
+    lights += glow(stars[i], 15, color.alpha(0.35)) +
+              (i % 3 == 1 ? sparkle(stars[i], 13, color) : circle(stars[i], 4.5).fill(color));
+  }
+  return chain.stroke(color.alpha(0.2), 3) + lights.faded(0.7);
+}
+
 void addConstellations(Sheet& sheet, const std::string& prefix, Color color,
                        const std::vector<std::vector<Point>>& figures) {
   int number = 0;
   for (const std::vector<Point>& stars : figures) {
-    sheet.frame(prefix + std::to_string(++number), {332, 272, 16, 16}, [=] {
-      Shape chain;
-      Svg lights;
-      for (std::size_t i = 0; i < stars.size(); ++i) {
-        chain.lineTo(stars[i]);
-        lights += glow(stars[i], 15, color.alpha(0.35)) +
-                  (i % 3 == 1 ? sparkle(stars[i], 13, color) : circle(stars[i], 4.5).fill(color));
-      }
-      return chain.stroke(color.alpha(0.2), 3) + lights.faded(0.7);
-    });
+    sheet.frame(prefix + std::to_string(++number), {332, 272, 16, 16}, [=] { return drawConstellation(stars, color); });
   }
+}
+
+Svg drawPlanet(const Planet& planet) {
+  const Shape ball = circle({}, 100);
+  const Svg globe = ball.fill(lit(planet.color)) + surfaceMarks(planet).rotated(planet.tilt).clipped(ball) +
+                    ball.fill(radial({{0, kWhite.alpha(0.25)}, {0.5, kWhite.alpha(0)}}, {0.3, 0.25}, 0.8)) +
+                    rim(ball, {-16, -14}, planet.haze.darker(0.25).alpha(0.35));
+  Svg drawn = circle({}, 122).fill(radial({{0.78, planet.color.alpha(0.3)}, {1, planet.color.alpha(0)}})) + globe;
+  if (planet.ring.a > 0) {
+    const auto half = [&](double from) {
+      return (arc({}, 166, from, from + 181).scaled(1, 0.24).stroke(planet.ring, 10) +
+              arc({}, 142, from, from + 181).scaled(1, 0.19).stroke(mix(planet.ring, planet.color, 0.5), 5))
+          .rotated(planet.tilt);
+    };
+    drawn = half(180) + drawn + half(0);
+  }
+  return drawn.washed(planet.haze, 0.2).scaled(planet.radius / 100);
 }
 
 void addPlanet(Sheet& sheet, const std::string& name, const Planet& planet) {

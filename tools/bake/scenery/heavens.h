@@ -33,6 +33,7 @@ enum class CloudForm { puffy, curly, streaky, drippy };
 void addClouds(Sheet& sheet, const std::string& large, const std::string& small, CloudForm form, Color color);
 
 void addStars(Sheet& sheet, Color color);
+Svg drawConstellation(const std::vector<Point>& stars, Color color);
 // Each figure is a chain of stars in a box of 300 by 240.
 void addConstellations(Sheet& sheet, const std::string& prefix, Color color,
                        const std::vector<std::vector<Point>>& figures);
@@ -47,6 +48,7 @@ struct Planet {
   double tilt = -18;
   Color haze;  // The sky that it is seen through.
 };
+Svg drawPlanet(const Planet& planet);
 void addPlanet(Sheet& sheet, const std::string& name, const Planet& planet);
 
 }  // namespace bw::bake::scenery

@@ -1,0 +1,11 @@
+#include "bake/home/home.h"
+
+namespace bw::bake {
+
+void addHome(Catalogue& catalogue) {
+  home::addMenuSky(catalogue);
+  home::addControls(catalogue);
+  home::addParentLock(catalogue);
+}
+
+}  // namespace bw::bake
