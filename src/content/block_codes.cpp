@@ -132,11 +132,7 @@ std::string blockCode(const Design& design, int chapterNum, Cell cell) {
     case crate: return "crate";
     case cake: return "cake";
     case gooMonster: return "goomonster";
-    case rainbow: {
-      int run = 0;  // a bridge starts with the warm colours and alternates
-      while (level.at(cell.row, cell.column - run - 1) == rainbow) ++run;
-      return numbered("rainbow", run % 2 + 1);
-    }
+    case rainbow: return numbered("rainbow", cell.column % 2 + 1);  // the colours alternate along a bridge
     case fanOn: return "antigravityOn";
     case fanOff: return "antigravityOff";
     case lever: return "lever";

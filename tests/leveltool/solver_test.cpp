@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/level_tables.h"
+#include "leveltool/review.h"
+#include "leveltool/route.h"
+#include "leveltool/search.h"
+
+namespace bw::leveltool {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int kNoWay = 0;
+
+// The rows are separated by blanks, and the character starts in the top left cell.
+int fewestMoves(std::string rows, Caution caution) {
+  std::replace(rows.begin(), rows.end(), ' ', '\n');
+  const Board board(Design("puzzle start 1,1\n" + rows), 1);
+  const std::optional<std::vector<Step>> way = shortestWay(board, startState(board), caution);
+  return way ? static_cast<int>(way->size()) : kNoWay;
+}
+
+TEST(Solver, FollowsTheRulesOfPlay) {
+  struct Case {
+    const char* rule;
+    const char* rows;
+    int careful;
+    int bold;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"a gate needs its key", "..G#k #####", kNoWay, kNoWay},
+           {"a gap ends a drag", ".k.G ##.# ####", kNoWay, kNoWay},
+           {"a crate fills a gap", ".R.kG ##.## #####", 2, 2},
+           {"only the monster eats cheese", ".Rc.kG ###.## ######", kNoWay, kNoWay},
+           {"the monster eats sideways", ".Mc.kG ###.## ######", 2, 2},
+           {"the monster eats down when pulled", ".MkG #c## ####", 2, 2},
+           {"goo bars the way", "..kG #O## ####", kNoWay, kNoWay},
+           {"a cake puts goo to sleep", ".C.kG ##O## #####", 2, 2},
+           {"a rainbow carries once", "...k #~## #.## #.#G ####", kNoWay, kNoWay},
+           {"a faded rainbow is a way down", "..k# #~## #.G# ####", 3, 3},
+           {"a gate is too slow to open for a rainbow", ".k.G #~~# #..# ####", kNoWay, 1},
+           {"an elevator lifts its load", ".#.kG ...## ##1## #####", 3, 3},
+           {"a raised head is a bridge", "..kG #.## #1## ####", 2, 2},
+           {"a neck is at most five rows", "..kG #.## #.## #.## #.## #.## #1##", kNoWay, kNoWay},
+           {"a key over a gap is out of reach", ".k# #.# #G# ###", kNoWay, 1},
+           {"a narrow perch is luck", ".... #... #k.. ##.G ####", kNoWay, 3},
+       }) {
+    SCOPED_TRACE(each.rule);
+    EXPECT_EQ(fewestMoves(each.rows, Caution::careful), each.careful);
+    EXPECT_EQ(fewestMoves(each.rows, Caution::bold), each.bold);
+  }
+}
+
+TEST(Solver, MovesReadBackAsWritten) {
+  const std::vector<Move> moves = parseMoves("crate 5,3 to 7; monster 2,4 eats down; elevator 6,5 height 4");
+  ASSERT_EQ(moves.size(), 3);
+  EXPECT_EQ(moves[2], (Move{PieceKind::elevator, 6, 5, Action::lift, 4}));
+  for (const Move& move : moves) EXPECT_EQ(parseMoves(toString(move)).at(0), move);
+  EXPECT_THROW(parseMoves("crate 5,3 over 7"), DesignError);
+}
+
+// Chapter 1 with one stretch of its text changed.
+std::string spoilt(std::string_view sound, std::string_view faulty) {
+  std::string text(designText(1, Difficulty::easy));
+  return text.replace(text.find(sound), sound.size(), faulty);
+}
+
+TEST(Review, FindsWhatWouldStopAChild) {
+  struct Case {
+    const char* sound;
+    const char* faulty;
+    int levelNum;
+    const char* fault;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"..Mcc.k.G", "..cMc.k.G", 3, "no solution"},
+           {"..Mcc.k.G\n######.##\n#########", "..Mcc.k.G\n######.##\n######.##", 3, "can leave the level"},
+           {"######.##\n#########", "#.####.##\n#########", 3, "rolls in and falls"},
+           {"..Mcc.k.G", "..Mcc*k.G", 3, "only in runners"},
+           {">>>^", ">>>.", 4, "not on the way"},
+           {"#######$##...\n#######.##...", "####.##$##...\n#######.##...", 11, "trapped at 6,5"},
+           {"........##...\n>>*", "*.......##...\n>>*", 11, "4,1 cannot be reached"},
+       }) {
+    const std::vector<LevelReview> reviews = review(Design(spoilt(each.sound, each.faulty)));
+    EXPECT_THAT(reviews.at(each.levelNum - 1).faults, Contains(HasSubstr(each.fault)));
+  }
+}
+
+TEST(Review, TellsIdlePiecesAndMereWalks) {
+  const LevelReview walk = review(Design(spoilt("..Mcc.k.G\n######.##", "......k.G\n#########"))).at(2);
+  EXPECT_TRUE(walk.walkable);
+  const LevelReview idle = review(Design(spoilt(".........\n.........\n..Mcc", "....R....\n....#....\n..Mcc"))).at(2);
+  EXPECT_FALSE(idle.walkable);
+  EXPECT_EQ(idle.idle, 1);
+}
+
+TEST(Review, StaleMovesAreRefusedAndRewritten) {
+  const std::string stale = spoilt("moves monster 5,3 to 7", "moves monster 5,3 to 6");
+  EXPECT_THROW(storedRoute(Design(stale)), DesignError);
+  EXPECT_EQ(annotate(stale), designText(1, Difficulty::easy));
+}
+
+}  // namespace
+}  // namespace bw::leveltool
