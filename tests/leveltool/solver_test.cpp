@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "content/level_tables.h"
 #include "leveltool/review.h"
 #include "leveltool/route.h"
 #include "leveltool/search.h"
@@ -63,13 +62,32 @@ TEST(Solver, MovesReadBackAsWritten) {
   EXPECT_THROW(parseMoves("crate 5,3 over 7"), DesignError);
 }
 
-// Chapter 1 with one stretch of its text changed.
+// Rows separated by blanks, under as many empty ones as make seven.
+std::string level(const std::string& header, std::string rows, const std::string& moves) {
+  const std::string sky = std::string(std::min(rows.find(' '), rows.size()), '.') + ' ';
+  while (std::count(rows.begin(), rows.end(), ' ') < 6) rows.insert(0, sky);
+  std::replace(rows.begin(), rows.end(), ' ', '\n');
+  return header + '\n' + rows + "\nmoves " + moves + "\n\n";
+}
+
+std::string soundChapter() {
+  return level("runner start 6,4", "#########", "character 6,4 to 10") +
+         level("runner start 6,1", "#######", "character 6,1 to 8") +
+         level("puzzle offset 1 start 5,1", "..Mcc.k.G ######.## #########", "monster 5,3 to 7; character 5,1 to 9") +
+         level("runner start 5,3", ">>..#.... ###1#*+*+ #########",
+               "character 5,3 to 4; elevator 6,4 height 2; character 4,4 to 6; character 6,6 to 10") +
+         level("runner start 6,1", "*+*+$........ #############", "character 6,1 to 5");
+}
+
+// The chapter with one stretch of its text changed.
 std::string spoilt(std::string_view sound, std::string_view faulty) {
-  std::string text(designText(1, Difficulty::easy));
+  std::string text = soundChapter();
   return text.replace(text.find(sound), sound.size(), faulty);
 }
 
 TEST(Review, FindsWhatWouldStopAChild) {
+  for (const LevelReview& sound : review(Design(soundChapter()))) EXPECT_THAT(sound.faults, testing::IsEmpty());
+
   struct Case {
     const char* sound;
     const char* faulty;
@@ -77,13 +95,14 @@ TEST(Review, FindsWhatWouldStopAChild) {
     const char* fault;
   };
   for (const Case& each : std::vector<Case>{
-           {"..Mcc.k.G", "..cMc.k.G", 3, "no solution"},
+           {"..Mcc.k.G", "..Rcc.k.G", 3, "no solution"},
            {"..Mcc.k.G\n######.##\n#########", "..Mcc.k.G\n######.##\n######.##", 3, "can leave the level"},
            {"######.##\n#########", "#.####.##\n#########", 3, "rolls in and falls"},
            {"..Mcc.k.G", "..Mcc*k.G", 3, "only in runners"},
-           {">>>^", ">>>.", 4, "not on the way"},
-           {"#######$##...\n#######.##...", "####.##$##...\n#######.##...", 11, "trapped at 6,5"},
-           {"........##...\n>>*", "*.......##...\n>>*", 11, "4,1 cannot be reached"},
+           {">>..#....", ">>..#...>", 4, "not on the way"},
+           {"###1#*+*+", "##.##*+*+", 4, "trapped"},
+           {">>..#....", ">>..#..*.", 4, "5,8 cannot be reached"},
+           {"#*+*+", "#***+", 4, "alternate"},
        }) {
     const std::vector<LevelReview> reviews = review(Design(spoilt(each.sound, each.faulty)));
     EXPECT_THAT(reviews.at(each.levelNum - 1).faults, Contains(HasSubstr(each.fault)));
@@ -101,7 +120,7 @@ TEST(Review, TellsIdlePiecesAndMereWalks) {
 TEST(Review, StaleMovesAreRefusedAndRewritten) {
   const std::string stale = spoilt("moves monster 5,3 to 7", "moves monster 5,3 to 6");
   EXPECT_THROW(storedRoute(Design(stale)), DesignError);
-  EXPECT_EQ(annotate(stale), designText(1, Difficulty::easy));
+  EXPECT_EQ(annotate(stale), soundChapter());
 }
 
 }  // namespace
