@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "characters/character_config.h"
+#include "level/play/game_scene.h"
 #include "navigation/misc/splash_scene.h"
 #include "navigation/scenes/loading_scene.h"
 #include "platform/input/input.h"
@@ -34,7 +35,7 @@ App::~App() {
 
 NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
   switch (id) {
-    case SceneId::game: break;
+    case SceneId::game: return parent.add<GameScene>(navigation_, chapterIndex_, blockKinds_);
 
     case SceneId::splash: return parent.add<SplashScene>(navigation_);
 
@@ -56,7 +57,8 @@ NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
 }
 
 ChapterTotals App::indexChapters() {
-  return {};
+  chapterIndex_ = ChapterIndex::read(services().runtime.log());
+  return chapterIndex_.totals();
 }
 
 void App::initMoreApps() {}

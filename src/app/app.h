@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "app/block_kinds.h"
 #include "foundation/foundation.h"
+#include "level/play/chapter_index.h"
 #include "navigation/controller/navigation.h"
 #include "navigation/misc/parent_lock.h"
 
@@ -38,6 +40,8 @@ class App final : private NavigationHost {
 
   Foundation foundation_;
   ParentLock parentLock_{services()};
+  ChapterIndex chapterIndex_;
+  BlockKinds blockKinds_ = blockKinds();
   Navigation navigation_;
 };
 
