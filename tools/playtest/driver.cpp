@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "level/play/game_scene.h"
 #include "platform/audio/mixer.h"
 #include "platform/device/program_folders.h"
 #include "platform/display/gl/renderer.h"
@@ -21,6 +23,38 @@ namespace {
 
 // Apart from every finger that a script can name, so that a tap works while others are down.
 constexpr TouchId kTappingFinger = -1;
+
+const char* wordFor(GameStatus status) {
+  switch (status) {
+    case GameStatus::play: return "play";
+    case GameStatus::waitForReset: return "waitForReset";
+    case GameStatus::startUfoSequence: return "startUfoSequence";
+    case GameStatus::endUfoSequence: return "endUfoSequence";
+    case GameStatus::end: break;
+  }
+  return "end";
+}
+
+bool isScenery(const Block& block) {
+  return block.myType == BlockType::ornamentPassThrough || block.is(BlockName::earth) ||
+         block.is(BlockName::ornamentSolid) || block.is(BlockName::emptyBody);
+}
+
+void describeLevel(const CommonLevel& level, nlohmann::ordered_json& state) {
+  state["chapter"] = level.activeChapterNum;
+  state["levelNum"] = level.activeLevelNum;
+  state["gameStatus"] = wordFor(level.gameStatus);
+  auto& blocks = state["blocks"] = nlohmann::ordered_json::array();
+  for (const Block* block : level.levelMatrix.allBlocks()) {
+    if (isScenery(*block)) continue;
+    const Vec2 place = block->localToContent();
+    blocks.push_back({{"myName", toString(block->myName)},
+                      {"row", block->cell.row},
+                      {"column", block->cell.column},
+                      {"x", std::lround(place.x)},
+                      {"y", std::lround(place.y)}});
+  }
+}
 
 }  // namespace
 
@@ -92,6 +126,27 @@ bool Driver::until(std::string_view scene) {
   return waitUntil([&] { return scenes.currentName() == scene && !scenes.isChanging(); });
 }
 
+GameScene* Driver::game() {
+  return dynamic_cast<GameScene*>(runtime_->scenes().current());
+}
+
+bool Driver::openPuzzle(Difficulty mode, PuzzleId puzzle) {
+  Navigation& navigation = app_->navigation();
+  const bool settled = waitUntil([&] {
+    if (navigation.isCurrent(SceneId::splash)) tap({});
+    return !navigation.isCurrent(SceneId::splash) && !runtime_->scenes().isChanging();
+  });
+  if (!settled) return false;
+
+  UserProfiles& profiles = app_->services().profiles;
+  profiles.setGameDifficulty(mode);
+  if (puzzle.chapter > 1) profiles.forcePartialProgress(puzzle.chapter - 1, mode);
+  for (int solved = 1; solved < puzzle.level; ++solved) profiles.setPuzzleProgress({puzzle.chapter, solved});
+  profiles.setPuzzleLastPlayed(puzzle);
+  navigation.onLoading(puzzle.chapter);
+  return until(nameOfScene(SceneId::loading)) && until(nameOfScene(SceneId::game));
+}
+
 void Driver::tap(Vec2 at) {
   down(kTappingFinger, at);
   up(kTappingFinger);
@@ -157,6 +212,7 @@ nlohmann::ordered_json Driver::state() {
   state["sounds"] = std::exchange(sounds_, {});
   state["missing"] = runtime_->log().missingAssets();
   state["errors"] = runtime_->log().errors();
+  if (GameScene* scene = game()) describeLevel(scene->world().level(), state);
   return state;
 }
 

@@ -9,12 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/types/difficulty.h"
+#include "foundation/types/puzzle_id.h"
 #include "platform/display/bitmap.h"
 #include "platform/input/events.h"
 #include "platform/runtime.h"
 
 namespace bw {
 class App;
+class GameScene;
 class Renderer;
 class Window;
 }  // namespace bw
@@ -48,6 +51,8 @@ class Driver {
 
   Runtime& runtime() { return *runtime_; }
   App& app() { return *app_; }
+  // Null unless the game scene is the current one.
+  GameScene* game();
 
   // Does nothing once the game has ended.
   void tick();
@@ -56,6 +61,10 @@ class Driver {
   [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, Ms limit = kPatience);
   // Waits until that scene has entered.
   [[nodiscard]] bool until(std::string_view scene);
+
+  // Passes the splash and the menus by: the active player is given the progress that opens this puzzle, and the
+  // game scene is asked for as the level map would.
+  [[nodiscard]] bool openPuzzle(Difficulty mode, PuzzleId puzzle);
 
   void tap(Vec2 at);
   void down(TouchId finger, Vec2 at);
