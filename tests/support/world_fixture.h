@@ -35,7 +35,7 @@ runner  side right  start 6,1
 
   WorldTest() {
     runtime.input().enableMultitouch();
-    services.settings.loadDefaults("none", [this](const std::vector<CharacterId>& order, int minimum) {
+    services.settings.loadDefaults(Store::none, [this](const std::vector<CharacterId>& order, int minimum) {
       return validateCharacters(order, minimum, runtime.log());
     });
     services.sounds.initSounds(kReservedChannels);
