@@ -11,6 +11,9 @@ namespace bw {
 namespace {
 
 constexpr double kCageHalfWidth = 200;
+// Half the character's weight. With no density at all it would weigh a kilogram, and a flicked character would bounce
+// back off its unseen wall.
+constexpr double kCageDensity = 0.01;
 // The spring is fixed a little off the cage's centre, so that it never has no length and so no direction.
 constexpr Vec2 kJointOffset{20, 20};
 
@@ -35,7 +38,7 @@ CameraCage::CameraCage(Attach at, const Avatar& character)
   addPhBody({.obj = this,
              .bodyData = cageWalls(),
              .filter = kFilterWithCharacter,
-             .density = 0,
+             .density = kCageDensity,
              .friction = 0,
              .bounce = 0,
              .linDamp = 7});
