@@ -4,18 +4,41 @@
 #include "blocks/kinds/cake.h"
 #include "blocks/kinds/crate.h"
 #include "blocks/kinds/earth.h"
+#include "blocks/kinds/fan.h"
 #include "blocks/kinds/gate.h"
 #include "blocks/kinds/key.h"
+#include "blocks/kinds/lever.h"
 #include "blocks/kinds/ornament.h"
+#include "blocks/kinds/plasma_field.h"
+#include "blocks/kinds/portal.h"
+#include "blocks/kinds/rainbow.h"
 #include "blocks/kinds/tube.h"
 
 namespace bw {
 
 BlockKinds blockKinds() {
   return {
-      kindOf<Earth>(BlockName::earth), passThroughOrnamentKind(),     kindOf<SolidOrnament>(BlockName::ornamentSolid),
-      kindOf<Crate>(BlockName::crate), kindOf<Key>(BlockName::key),   kindOf<Gate>(BlockName::gate),
-      kindOf<Cake>(BlockName::cake),   kindOf<Tube>(BlockName::tube), kindOf<Bubble, PopClocks>(BlockName::bubble),
+      kindOf<Earth>(BlockName::earth),
+      passThroughOrnamentKind(),
+      kindOf<SolidOrnament>(BlockName::ornamentSolid),
+      kindOf<Crate>(BlockName::crate),
+      kindOf<Key>(BlockName::key),
+      kindOf<Gate>(BlockName::gate),
+      kindOf<Cake>(BlockName::cake),
+      kindOf<Tube>(BlockName::tube),
+      kindOf<Bubble, PopClocks>(BlockName::bubble),
+      kindOf<Earth>(BlockName::earth),
+      kindOf<Crate>(BlockName::crate),
+      kindOf<Key>(BlockName::key),
+      kindOf<Gate>(BlockName::gate),
+      kindOf<Cake>(BlockName::cake),
+      kindOf<Tube>(BlockName::tube),
+      kindOf<Rainbow>(BlockName::rainbow),
+      kindOf<Fan>(BlockName::antigravity),
+      kindOf<Lever>(BlockName::lever),
+      kindOf<PlasmaField>(BlockName::laser),
+      kindOf<Portal>(BlockName::portal),
+      kindOf<Bubble, PopClocks>(BlockName::bubble),
   };
 }
 
