@@ -13,6 +13,7 @@
 #include "blocks/kinds/portal.h"
 #include "blocks/kinds/rainbow.h"
 #include "blocks/kinds/tube.h"
+#include "monsters/elevator_monster.h"
 
 namespace bw {
 
@@ -39,6 +40,7 @@ BlockKinds blockKinds() {
       kindOf<PlasmaField>(BlockName::laser),
       kindOf<Portal>(BlockName::portal),
       kindOf<Bubble, PopClocks>(BlockName::bubble),
+      kindOf<ElevatorMonster, SongClock>(BlockName::elevMonster),
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "bake/core/catalogue.h"
 
+#include "bake/elevator/elevator.h"
 #include "bake/figures/figures.h"
 #include "bake/home/home.h"
 #include "bake/scenery/scenery.h"
@@ -14,6 +15,7 @@ void addFamilies(Catalogue& catalogue) {
     add(catalogue);
   };
 
+  family("elevator", addElevator);
   family("figures", addFigures);
   family("home", addHome);
   family("scenery", addScenery);

@@ -163,6 +163,8 @@ class NeckSegmentBlock : public Block {
   using Block::Block;
 
   virtual bool canCollideWithLaser(const Block& field) const = 0;
+  // False for what the neck passes through.
+  virtual bool contactEnabled(const Node& /*other*/) const { return true; }
 };
 
 class GooMonsterBlock : public Block {

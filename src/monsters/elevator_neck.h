@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "monsters/neck_segment.h"
+
+namespace bw {
+
+// The y of an elevator monster's head over its base, when the monster spans that many rows.
+constexpr double headYForRows(int rows) {
+  return -kHalfCell - (rows - 1) * kCellSize - 8;
+}
+
+inline constexpr double kRestingHeadY = headYForRows(1);
+inline constexpr double kHighestHeadY = headYForRows(kMaxNeckSegments + 1);
+
+// The segments of an elevator monster and the joints that tie them to its base. At rest all are welded. During a lift
+// the top one slides on a piston after the finger, and the others come and go with its height.
+class ElevatorNeck {
+ public:
+  ElevatorNeck(Block& base, Blocks& blocks, TopSegmentHooks hooks);
+
+  // Null until the first touch of a monster that starts low, and after a collapse.
+  NeckSegment* top() const { return bodies_.empty() ? nullptr : bodies_.front().get(); }
+  BlockList segments() const;
+  bool hasIntermediateSegments() const { return bodies_.size() > 1; }
+  // Where the top segment holds the head. There must be one.
+  double getHeadY() const;
+
+  // For a monster that spans `rows` rows.
+  void build(int rows);
+  void removeAll();
+  // The segments leave their cells and joints at once, and the world after the physics step.
+  void collapse();
+
+  // The finger's y is in the chapter's plane.
+  void beginLift(double fingerY);
+  void followFinger(double fingerY);
+  bool isLifting() const { return top() && top()->touchJoint; }
+  // Brakes the head or snaps it to its row, then welds it. There must be a top segment.
+  void release();
+  // Welds the neck at the height it has.
+  void fixBodies();
+
+ private:
+  NeckSegment& createBody(int row);
+  void weldBody(NeckSegment& segment);
+  NeckSegment& detachLastBody();
+  void updateBodiesCount();
+
+  void dampFlick();
+  void brake();
+  void snapToRow();
+  bool snapDown(double endY);
+  bool snapUp(double startY, double endY);
+  void finishRelease();
+
+  Block& base_;
+  Blocks& blocks_;
+  TopSegmentHooks hooks_;
+  // The top segment, then the others from the base upwards.
+  std::vector<Ref<NeckSegment>> bodies_;
+  double eventOffY_ = 0;  // from the top segment to the finger, at the grab
+  int settleFrames_ = 0;  // since the release
+};
+
+}  // namespace bw
