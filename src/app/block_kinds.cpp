@@ -18,6 +18,7 @@
 namespace bw {
 
 BlockKinds blockKinds() {
+  // clang-format off
   return {
       kindOf<Earth>(BlockName::earth),
       passThroughOrnamentKind(),
@@ -28,20 +29,14 @@ BlockKinds blockKinds() {
       kindOf<Cake>(BlockName::cake),
       kindOf<Tube>(BlockName::tube),
       kindOf<Bubble, PopClocks>(BlockName::bubble),
-      kindOf<Earth>(BlockName::earth),
-      kindOf<Crate>(BlockName::crate),
-      kindOf<Key>(BlockName::key),
-      kindOf<Gate>(BlockName::gate),
-      kindOf<Cake>(BlockName::cake),
-      kindOf<Tube>(BlockName::tube),
       kindOf<Rainbow>(BlockName::rainbow),
       kindOf<Fan>(BlockName::antigravity),
       kindOf<Lever>(BlockName::lever),
       kindOf<PlasmaField>(BlockName::laser),
       kindOf<Portal>(BlockName::portal),
-      kindOf<Bubble, PopClocks>(BlockName::bubble),
       kindOf<ElevatorMonster, SongClock>(BlockName::elevMonster),
   };
+  // clang-format on
 }
 
 }  // namespace bw
