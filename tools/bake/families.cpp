@@ -5,6 +5,7 @@
 #include "bake/elevator/elevator.h"
 #include "bake/figures/figures.h"
 #include "bake/home/home.h"
+#include "bake/mechanisms/mechanisms.h"
 #include "bake/scenery/scenery.h"
 
 namespace bw::bake {
@@ -18,6 +19,7 @@ void addFamilies(Catalogue& catalogue) {
   family("elevator", addElevator);
   family("figures", addFigures);
   family("home", addHome);
+  family("mechanisms", addMechanisms);
   family("scenery", addScenery);
 }
 
