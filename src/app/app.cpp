@@ -3,6 +3,8 @@
 #include "characters/character_config.h"
 #include "level/play/game_scene.h"
 #include "navigation/misc/splash_scene.h"
+#include "navigation/scenes/characters/characters_scene.h"
+#include "navigation/scenes/home/home_scene.h"
 #include "navigation/scenes/loading_scene.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
@@ -39,13 +41,13 @@ NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
 
     case SceneId::splash: return parent.add<SplashScene>(navigation_);
 
-    case SceneId::home: break;
+    case SceneId::home: return parent.add<HomeScene>(navigation_, parentLock_);
 
     case SceneId::parents: break;
 
     case SceneId::levels: break;
 
-    case SceneId::characters: break;
+    case SceneId::characters: return parent.add<CharactersScene>(navigation_);
 
     case SceneId::settings: break;
 

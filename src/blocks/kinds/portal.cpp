@@ -74,7 +74,7 @@ void Portal::objectTouched(Block& touched) {
 
 void Portal::suck(Block& block) {
   block.originalParent = block.parent();
-  reorderGroup({.group = parent(), .objToInsert = block, .objReference = *this, .type = Placement::aft});
+  reorderGroup({.group = parent(), .objToInsert = block, .objReference = *this, .type = Layering::aft});
   cancelAllTrans(block);
   scaleObj({.obj = block, .sc = 0.1, .dur = kSuckTime, .transIndex = kScTransIndex});
   gradualAlpha({.obj = block, .v1 = 0, .dur = kSuckTime / 2, .del = kSuckTime / 2, .transIndex = kAlphaTransIndex});

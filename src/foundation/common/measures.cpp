@@ -43,7 +43,7 @@ void reorderGroup(const Reorder& request) {
     return;
   }
   const int index = group.indexOf(*request.objReference);
-  if (index >= 0) group.insert(request.type == Placement::bef ? index : index + 1, obj);
+  if (index >= 0) group.insert(request.type == Layering::bef ? index : index + 1, obj);
 }
 
 }  // namespace bw

@@ -28,14 +28,14 @@ std::vector<Vec2> rectContentBounds(const Node& obj, double left = 0, double rig
 Vec2 XYLocalToGroup(const Node& obj, const Node& group);
 
 // Before is below in the drawing order, and after is above.
-enum class Placement { bef, aft };
+enum class Layering { bef, aft };
 
 struct Reorder {
   Ref<Group> group;
   Ref<Node> objToInsert;
   // Without one, or when it is not in the group, the node goes on top.
   Ref<Node> objReference;
-  Placement type = Placement::bef;
+  Layering type = Layering::bef;
   // Counts only without a reference.
   bool toBack = false;
   // Keeps x and y instead of the place on the screen.

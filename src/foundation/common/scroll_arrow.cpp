@@ -10,7 +10,6 @@
 namespace bw {
 namespace {
 
-constexpr double kTouchSide = 280;
 constexpr Ms kFadeTime = 120ms;
 constexpr Ms kTapGap = 100ms;
 constexpr Ms kDipTime = 50ms;
@@ -19,7 +18,7 @@ constexpr double kDipScale = 0.82;
 }  // namespace
 
 ScrollArrow::ScrollArrow(Attach at, ScrollArrowDef def) : Group(at), def_(std::move(def)) {
-  auto& touchArea = add<Rect>(0, 0, kTouchSide, kTouchSide);
+  auto& touchArea = add<Rect>(0, 0, def_.touchSide, def_.touchSide);
   touchArea.isVisible = false;
   touchArea.isHitTestable = true;
   add<Image>(kMiscImgDir + "scroll_arrow.png", 64, 112);
@@ -42,6 +41,11 @@ void ScrollArrow::reset() {
   runtime().input().releaseFocus(*this);
 }
 
+void ScrollArrow::dip() {
+  const auto growBack = [this] { scaleObj({.obj = this, .sc = 1, .dur = kDipTime, .transIndex = scTransIndex}); };
+  scaleObj({.obj = this, .sc = kDipScale, .dur = kDipTime, .transIndex = scTransIndex, .func = growBack});
+}
+
 void ScrollArrow::showHide(const ArrowShowing& showing) {
   enable(showing.enabled.value_or(showing.mode));
   const double goal = showing.mode ? 1 : showing.hideAlpha.value_or(def_.hideAlpha);
@@ -54,7 +58,11 @@ bool ScrollArrow::isUsable() const {
 
 FeedbackParams ScrollArrow::feedbackParams() {
   const auto condition = [this] { return isUsable(); };
-  return {.obj = this, .scTransIndex = scTransIndex, .disableTouchesBelow = true, .beganCondition = condition};
+  return {.obj = this,
+          .scTransIndex = scTransIndex,
+          .disableTouchesBelow = true,
+          .beganCondition = condition,
+          .addCustomPress = def_.onPress};
 }
 
 bool ScrollArrow::onTap() {
@@ -64,8 +72,7 @@ bool ScrollArrow::onTap() {
   if (prevTouchTime_ && runtime().now() - *prevTouchTime_ < kTapGap + 0.5ms) return true;
   prevTouchTime_ = runtime().now();
 
-  const auto growBack = [this] { scaleObj({.obj = this, .sc = 1, .dur = kDipTime, .transIndex = scTransIndex}); };
-  scaleObj({.obj = this, .sc = kDipScale, .dur = kDipTime, .transIndex = scTransIndex, .func = growBack});
+  dip();
   if (def_.page) def_.page->gotoPage({.num = def_.page->getCurrIndex() + (def_.type == ArrowType::next ? 1 : -1)});
   if (tapAction) tapAction(*this);
   return true;

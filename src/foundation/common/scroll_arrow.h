@@ -22,6 +22,9 @@ struct ScrollArrowDef {
   double hideAlpha = 0;
   // False refuses a press and a tap.
   std::function<bool()> tapCondition;
+  // Of the invisible square that takes the touches.
+  double touchSide = 280;
+  Callback onPress;
 };
 
 struct ArrowShowing {
@@ -48,6 +51,8 @@ class ScrollArrow : public Group {
   void enable(bool enabled);
   // Releases the touch focus.
   void reset();
+  // The quick squeeze that answers a tap.
+  void dip();
   void showHide(const ArrowShowing& showing);
 
   // Runs after each tap that has counted.

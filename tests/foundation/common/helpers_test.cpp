@@ -119,7 +119,7 @@ TEST_F(Toolkit, ReorderingKeepsThePlaceOnScreen) {
   reorderGroup({.group = group, .objToInsert = moved, .objReference = reference});
   EXPECT_EQ(moved.position(), (Vec2{100, 100}));
   EXPECT_EQ(group.indexOf(moved), 1);
-  reorderGroup({.group = group, .objToInsert = moved, .objReference = reference, .type = Placement::aft});
+  reorderGroup({.group = group, .objToInsert = moved, .objReference = reference, .type = Layering::aft});
   EXPECT_EQ(group.indexOf(moved), group.indexOf(reference) + 1);
   reorderGroup({.group = stage, .objToInsert = moved, .toBack = true, .skipXY = true});
   EXPECT_EQ(stage.indexOf(moved), 0);

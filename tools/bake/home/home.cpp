@@ -5,6 +5,7 @@ namespace bw::bake {
 void addHome(Catalogue& catalogue) {
   home::addMenuSky(catalogue);
   home::addControls(catalogue);
+  home::addFrontPage(catalogue);
   home::addParentLock(catalogue);
 }
 

@@ -20,6 +20,7 @@ Svg buttonFace(const Shape& shape);
 
 void addMenuSky(Catalogue& catalogue);
 void addControls(Catalogue& catalogue);
+void addFrontPage(Catalogue& catalogue);
 void addParentLock(Catalogue& catalogue);
 
 }  // namespace home
