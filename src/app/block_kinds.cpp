@@ -14,6 +14,10 @@
 #include "blocks/kinds/rainbow.h"
 #include "blocks/kinds/tube.h"
 #include "monsters/elevator_monster.h"
+#include "monsters/cheese.h"
+#include "monsters/cheese_monster.h"
+#include "monsters/goo_monster.h"
+#include "monsters/goo_monster_top.h"
 
 namespace bw {
 
@@ -35,6 +39,10 @@ BlockKinds blockKinds() {
       kindOf<PlasmaField>(BlockName::laser),
       kindOf<Portal>(BlockName::portal),
       kindOf<ElevatorMonster, SongClock>(BlockName::elevMonster),
+      kindOf<Cheese>(BlockName::cheese),
+      kindOf<CheeseMonster>(BlockName::cheeseMonster),
+      kindOf<GooMonster>(BlockName::gooMonster),
+      kindOf<GooMonsterTop>(BlockName::gooMonsterTop),
   };
   // clang-format on
 }

@@ -3,6 +3,7 @@
 #include "bake/core/catalogue.h"
 
 #include "bake/elevator/elevator.h"
+#include "bake/eaters/eaters.h"
 #include "bake/figures/figures.h"
 #include "bake/home/home.h"
 #include "bake/mechanisms/mechanisms.h"
@@ -17,6 +18,7 @@ void addFamilies(Catalogue& catalogue) {
   };
 
   family("elevator", addElevator);
+  family("eaters", addEaters);
   family("figures", addFigures);
   family("home", addHome);
   family("mechanisms", addMechanisms);
