@@ -7,6 +7,7 @@
 #include "bake/figures/figures.h"
 #include "bake/home/home.h"
 #include "bake/mechanisms/mechanisms.h"
+#include "bake/props/props.h"
 #include "bake/scenery/scenery.h"
 
 namespace bw::bake {
@@ -22,6 +23,7 @@ void addFamilies(Catalogue& catalogue) {
   family("figures", addFigures);
   family("home", addHome);
   family("mechanisms", addMechanisms);
+  family("props", addProps);
   family("scenery", addScenery);
 }
 
