@@ -19,7 +19,7 @@ Svg orb(double radius) {
 // The film tears into arcs, which shrink to droplets as they fly out to `reach`.
 Svg burst(double radius, double reach, double t) {
   constexpr int kShreds = 10;
-  const double out = mix(radius * 1.15, reach * 0.9, easeOut(t));
+  const double out = mix(radius * 1.45, reach * 0.9, easeOut(t));
   Svg drawn = glow({}, out, kWhite.alpha(0.45 * (1 - t) * (1 - t)));
   for (int shred = 0; shred < kShreds; ++shred) {
     const double angle = shred * 360.0 / kShreds + 8;

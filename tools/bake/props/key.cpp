@@ -24,7 +24,8 @@ Svg key() {
 // The glow is drawn over the key, so it spares it.
 Svg keyGlow() {
   const Svg halo = glow({}, 150, 0xffe27a) + glow({}, 110, 0xfff3b8);
-  return halo.without(outline().rotated(kTilt)) + sparkle({-30, -66}, 19) + sparkle({56, 52}, 14) +
+  const Svg inBow = halo.clipped(circle(kBow, 17).rotated(kTilt));
+  return halo.without(outline().rotated(kTilt)) + inBow + sparkle({-30, -66}, 19) + sparkle({56, 52}, 14) +
          sparkle({-92, -22}, 9) + sparkle({28, -74}, 8);
 }
 

@@ -79,9 +79,9 @@ Svg backOfHead(double facing) {
 // A knob that stands out of the drum: a disc from the front, a stub from the side.
 Svg ear(double facing) {
   const Point outwards = polar(1, facing);
-  const double halfWidth = 3 + 17 * std::abs(outwards.x);
+  const double halfWidth = 3 + 17 * outwards.x * outwards.x;
   const double root = outwards.y * (kDrumRadius - 3);
-  const double tip = outwards.y * (kDrumRadius + 7);
+  const double tip = outwards.y * (kDrumRadius + 8);
   return box({(root + tip) / 2, 8}, std::abs(tip - root) + 2 * halfWidth, 42, halfWidth).fill(lit(kTrim, 0.2, 0.3)) +
          ellipse({tip, 8}, halfWidth * 0.65, 14).fill(kTrim.lighter(0.4));
 }
@@ -94,7 +94,7 @@ Svg antenna(double facing, double lean) {
 
 // One turn to the left. It is slow near the front, so that the face still shows in the poses of a look.
 Svg head(double t) {
-  const double facing = -(360 * t - 32 * wave(t));
+  const double facing = -(360 * t - 39 * wave(t));
   const Shape drum = rect(-kDrumRadius, kDrumTop, 2 * kDrumRadius, kDrumBottom - kDrumTop, 22);
   Svg behind = antenna(facing + 90, 9 * bump(t));
   Svg inFront;
