@@ -2,11 +2,12 @@
 
 #include "bake/core/catalogue.h"
 
-#include "bake/elevator/elevator.h"
 #include "bake/eaters/eaters.h"
+#include "bake/elevator/elevator.h"
 #include "bake/figures/figures.h"
 #include "bake/home/home.h"
 #include "bake/mechanisms/mechanisms.h"
+#include "bake/music/music.h"
 #include "bake/props/props.h"
 #include "bake/scenery/scenery.h"
 
@@ -24,6 +25,7 @@ void addFamilies(Catalogue& catalogue) {
   family("home", addHome);
   family("mechanisms", addMechanisms);
   family("props", addProps);
+  family("music", addMusic);
   family("scenery", addScenery);
 }
 
