@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <numeric>
 
 #include "platform/display/node.h"
@@ -19,6 +20,40 @@ Side sideOf(b2Fixture& fixture) {
   // NOLINTNEXTLINE(performance-no-int-to-ptr): the engine keeps our pointer as an integer.
   return {*reinterpret_cast<Body*>(fixture.GetBody()->GetUserData().pointer),
           static_cast<int>(fixture.GetUserData().pointer)};
+}
+
+// Without the skin that the engine puts around a polygon.
+b2AABB coreBounds(const b2Fixture& fixture) {
+  const b2Shape& shape = *fixture.GetShape();
+  b2AABB bounds;
+  shape.ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
+  const float skin = shape.GetType() == b2Shape::e_polygon ? shape.m_radius : 0;
+  bounds.lowerBound += {skin, skin};
+  bounds.upperBound -= {skin, skin};
+  return bounds;
+}
+
+// A body that slides along a row of static tiles meets the next one skin to skin, corner first, and the engine takes
+// that for a wall although the body passes clear above it, or below it along a ceiling.
+bool snagsOnSeam(b2Contact& contact) {
+  constexpr float kLeastSlide = 0.05F;  // metres a second
+  constexpr float kMostRiseOrFall = 0.5F;
+  constexpr float kLeastTilt = 0.1F;
+  const bool isTileFirst = contact.GetFixtureA()->GetBody()->GetType() == b2_staticBody;
+  const b2Fixture& tile = *(isTileFirst ? contact.GetFixtureA() : contact.GetFixtureB());
+  const b2Fixture& slider = *(isTileFirst ? contact.GetFixtureB() : contact.GetFixtureA());
+  const b2Vec2 velocity = slider.GetBody()->GetLinearVelocity();
+  if (tile.GetBody()->GetType() != b2_staticBody) return false;
+  if (std::abs(velocity.x) < kLeastSlide || std::abs(velocity.y) > kMostRiseOrFall) return false;
+
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  const float push = isTileFirst ? manifold.normal.x : -manifold.normal.x;
+  if (std::abs(push) < kLeastTilt || push * velocity.x > 0) return false;
+
+  const b2AABB ofTile = coreBounds(tile);
+  const b2AABB ofSlider = coreBounds(slider);
+  return ofSlider.upperBound.y <= ofTile.lowerBound.y || ofSlider.lowerBound.y >= ofTile.upperBound.y;
 }
 
 }  // namespace
@@ -47,6 +82,7 @@ void ContactDispatcher::EndContact(b2Contact* contact) {
 }
 
 void ContactDispatcher::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
+  if (snagsOnSeam(*contact)) contact->SetEnabled(false);
   tellBothSides(*contact, [contact](Node& self, Node& other, int selfShape, int otherShape) {
     PreCollisionEvent event{other, selfShape, otherShape};
     self.preCollision.dispatch(event);

@@ -45,6 +45,27 @@ TEST_F(Contacts, BeganComesPerPairOfShapesToBothSidesBeforeTheImpact) {
   EXPECT_NEAR(impulse, mover.body()->mass() * 600 / kUnitsPerMetre, 0.01);
 }
 
+TEST_F(Contacts, ABodySlidesOverTheSeamsOfAFloorButNotUpAStep) {
+  constexpr double kFloor = 1000;
+  constexpr double kStep = 10 * 220;
+  for (int column = 0; column <= 10; ++column) {
+    add({column * 220.0, kFloor + 108 - (column == 10 ? 12 : 0)}, fixed(box(216, 216)));
+  }
+  for (const double speed : {100, 330, 600, 1100}) {
+    Node& slider = add({0, kFloor - 110}, box());
+    wait(1s);
+    for (int frame = 0; frame < 1100; ++frame) {
+      slider.body()->setLinearVelocity({speed, slider.body()->linearVelocity().y});
+      tick();
+      if (slider.x < kStep - 250) {
+        ASSERT_GT(slider.body()->linearVelocity().x, speed - 50) << "at " << slider.x;
+      }
+    }
+    EXPECT_NEAR(slider.x, kStep - 208 - kSkin, 2);
+    slider.remove();
+  }
+}
+
 TEST_F(Contacts, FilteredShapesNeverMeet) {
   BodyDef def = fixed();
   def.shapes[0].filter = {.categoryBits = 32, .maskBits = 2};
