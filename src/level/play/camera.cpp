@@ -85,7 +85,8 @@ void Camera::followProp() {
   RunnerBounds::Limited next{.target = framing_.acrossScreenCenter(prop_.x)};
   if (level_.currLevelIsRunner()) {
     if (level_.getLevel().side == Side::right && !level_.isLastLevelActive()) {
-      bounds_.keepFromReturning(std::max(targetX_.value_or(chapterGr_.x), framing_.getPinnedCameraX()));
+      // The view never goes back into the level before: what it still shows of that one can only shrink.
+      bounds_.setMaxX(std::max(targetX_.value_or(chapterGr_.x), framing_.getPinnedCameraX()));
     }
     next = bounds_.limitX(next.target, chapterGr_.x);
     if (next.clamped) moving_ = false;

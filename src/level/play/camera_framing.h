@@ -38,8 +38,7 @@ class RunnerBounds {
   // Those of the active level. A horizontal bound holds only once the camera has reached it, unless play starts here.
   RunnerBounds(const CommonLevel& level, const CameraFraming& framing, bool atStart);
 
-  // In a level that leads on to the right the view never returns.
-  void keepFromReturning(double furthestX) { maxX_ = furthestX; }
+  void setMaxX(double x) { maxX_ = x; }
   void updateForRowChange(int row);
 
   struct Limited {
