@@ -121,6 +121,7 @@ void ElevatorMonster::enterFrameFunctions() {
   if (!neck_.top()) return;
   moveHead(neck_.getHeadY());
   watchLift();
+  neck_.keepLifting();
 }
 
 // A neck that is bent ends the drag. A base that leaves the ground, or falls, ends the lift only.

@@ -133,8 +133,16 @@ void ElevatorNeck::beginLift(double fingerY) {
 }
 
 void ElevatorNeck::followFinger(double fingerY) {
-  if (!isLifting()) return;
-  top()->touchJoint->setTarget({base_.x, fingerY - eventOffY_});
+  if (isLifting()) pullTopTo(fingerY - eventOffY_);
+}
+
+void ElevatorNeck::keepLifting() {
+  if (isLifting()) pullTopTo(top()->touchJoint->target().y);
+}
+
+// The target stays over the base, or it would hold the base back.
+void ElevatorNeck::pullTopTo(double targetY) {
+  top()->touchJoint->setTarget({base_.x, targetY});
   updateBodiesCount();
 }
 

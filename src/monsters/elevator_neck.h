@@ -36,6 +36,8 @@ class ElevatorNeck {
   // The finger's y is in the chapter's plane.
   void beginLift(double fingerY);
   void followFinger(double fingerY);
+  // For each frame of a lift. The monster goes on catching up with a finger that rests, and so sends no moves.
+  void keepLifting();
   bool isLifting() const { return top() && top()->touchJoint; }
   // Brakes the head or snaps it to its row, then welds it. There must be a top segment.
   void release();
@@ -47,6 +49,7 @@ class ElevatorNeck {
   void weldBody(NeckSegment& segment);
   NeckSegment& detachLastBody();
   void updateBodiesCount();
+  void pullTopTo(double targetY);
 
   void dampFlick();
   void brake();
