@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "foundation/common/bodies.h"
 #include "foundation/common/lists.h"
 #include "level/model/avatar.h"
 #include "level/model/block_queries.h"
 #include "level/model/common_level.h"
-#include "platform/physics/body.h"
 
 namespace bw {
 namespace {
@@ -166,7 +166,10 @@ bool blockHasActiveBody(const Block& block, const Block* asker, std::optional<Bo
     return !isUnlocked && type != BodyType::dynamicBody;
   }
   const Body* body = block.body();
-  return body && body->isActive() && !body->isSensor() && (!type || body->type() == type);
+  if (!body || !body->isActive() || (type && body->type() != type)) return false;
+  // What counts is how it was built: a cheese that is being eaten lets the eater in, and is still ground.
+  const BodyDescription* built = bodyDescription(block);
+  return !(built ? built->sensor : body->isSensor());
 }
 
 }  // namespace bw

@@ -36,7 +36,7 @@ GulperPose eating(Moment now) {
   const double frame = now.index + 1;
   return {
       .half = keyframes(frame, {{1, 84}, {3, 80}, {9, 116}, {15, 122}, {19, 102}, {22, 98}, {24, 108}, {27, 104}}),
-      .girth = keyframes(frame, {{15, 1}, {21, 1.35}, {23, 1}}),
+      .girth = keyframes(frame, {{15, 1}, {21, 1.22}, {23, 1}}),
       .mouthY = keyframes(frame, {{1, -172},
                                   {3, -192},
                                   {8, -112},

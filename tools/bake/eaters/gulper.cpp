@@ -46,9 +46,9 @@ Shape silhouette(const GulperPose& pose) {
   const double foot = std::min(half, kMaxWaist);
   const double waistY = mix(pose.mouthY, kBottomY, 0.5);
   // The flatter it lies, the squarer it is, or the cake inside would show.
-  const double square = mix(0.56, 0.86, during(pose.crown, 98, 66));
+  const double square = mix(0.86, 0.56, during(pose.crown, 66, 98));
   const double shoulderY = mix(pose.mouthY, top, square + 0.06);
-  const double belly = mix(half * pose.girth, foot, during(pose.mouthY, -150, -110));
+  const double belly = mix(half * pose.girth, foot, during(pose.mouthY, -230, -190));
 
   Shape outline;
   outline.moveTo({0, top})
@@ -63,7 +63,7 @@ Shape silhouette(const GulperPose& pose) {
 
 // They flop down as it lies flat.
 Svg horns(const GulperPose& pose) {
-  const double flop = during(pose.crown, 96, 66);
+  const double flop = 1 - during(pose.crown, 66, 96);
   const Point root{pose.half * mix(0.6, 0.7, flop), pose.mouthY - pose.crown * 0.68};
   const Point tip = root + mix(Point(26, -50), Point(30, -22), flop);
   const Shape horn = taper({root, mix(root, tip, 0.55) + Point(7, 3), tip}, 36, 13);
@@ -75,11 +75,13 @@ Svg skin(const GulperPose& pose) {
   const auto at = [&](double across, double y) { return bent({across * pose.half, y}, pose); };
   const auto below = [&](double part) { return mix(pose.mouthY, kBottomY, part); };
 
-  Svg markings = ellipse(at(-0.05, below(0.66)), pose.half * 0.62, (kBottomY - pose.mouthY) * 0.34).fill(kFreckle.alpha(0.6));
+  Svg markings =
+      ellipse(at(-0.05, below(0.66)), pose.half * 0.62, (kBottomY - pose.mouthY) * 0.34).fill(kFreckle.alpha(0.6));
   markings += (circle(at(0.7, below(0.22)), 8) + circle(at(0.52, below(0.36)), 5) + circle(at(0.8, below(0.45)), 7) +
                circle(at(0.74, mix(pose.mouthY, top, 0.42)), 6) + circle(at(-0.76, below(0.3)), 5))
                   .fill(kSkin.darker(0.25).alpha(0.7));
-  return horns(pose) + shaded(silhouette(pose), kSkin, {.light = 0.35, .dark = 0.3, .shade = 0, .shine = 0, .markings = markings}) +
+  return horns(pose) +
+         shaded(silhouette(pose), kSkin, {.light = 0.35, .dark = 0.3, .shade = 0, .shine = 0, .markings = markings}) +
          rim(silhouette(pose), {-9, 0}, kSkin.darker(0.5).alpha(0.25));
 }
 
@@ -97,7 +99,8 @@ Svg eye(const GulperPose& pose) {
 Svg cheeks(const GulperPose& pose) {
   Svg both;
   for (const double side : {-1, 1}) {
-    const Point centre = bent({side * pose.half * 0.72, pose.mouthY - mix(17, 2, pose.pucker) - (102 - pose.crown) * 0.2}, pose);
+    const Point centre =
+        bent({side * pose.half * 0.72, pose.mouthY - mix(17, 2, pose.pucker) - (102 - pose.crown) * 0.2}, pose);
     if (pose.cheeks > 0) both += shaded(circle(centre + Point(side * 6, 0), 27 * pose.cheeks), kSkin, {.shine = 0});
     both += ellipse(centre + Point(side * 6 * pose.cheeks, 0), 13, 9).fill(kBlush);
   }
@@ -123,7 +126,10 @@ Svg smile(const GulperPose& pose) {
   const double half = pose.half * 0.62;
   const Point middle = bent({-3, pose.mouthY}, pose);
   Shape lips;
-  lips.moveTo({-half, -3}).quadTo({0, 12}, {half, -3}).curveTo({half * 0.75, 52}, {-half * 0.75, 52}, {-half, -3}).close();
+  lips.moveTo({-half, -3})
+      .quadTo({0, 12}, {half, -3})
+      .curveTo({half * 0.75, 52}, {-half * 0.75, 52}, {-half, -3})
+      .close();
   const Svg inside = ellipse({6, 40}, half * 0.55, 17).fill(kTongue) + box({-19, 2}, 19, 30, 8).fill(kWhite).paired();
   return (lips.stroke(kThroat, 4) + lips.fill(kThroat) + inside.clipped(lips))
       .scaled(1 - pose.pucker, 1 - pose.cheeks * 0.7)
@@ -155,8 +161,8 @@ Svg gaping(const GulperPose& pose, const Svg& whole) {
   const double size = 1 - 0.14 * openness(pose);
 
   const Shape below = rect(-200, pose.mouthY, 400, 400);
-  const Svg jaw = whole.clipped(below).without(opening(pose)) +
-                  opening(pose).stroke(kLip, 14).clipped(below.moved(0, -4));
+  const Svg jaw =
+      whole.clipped(below).without(opening(pose)) + opening(pose).stroke(kLip, 14).clipped(below.moved(0, -4));
   return head.scaled(size, size, hinge(pose)).rotated(pose.gape, hinge(pose)) + jaw;
 }
 
