@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "characters/character_builder.h"
 #include "characters/figure_parts.h"
+#include "platform/audio/mixer.h"
 #include "platform/display/shapes.h"
 #include "support/services_fixture.h"
+#include "support/wav.h"
 
 namespace bw {
 namespace {
@@ -16,12 +19,15 @@ using Names = std::vector<std::string>;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Figures as the menus have them, on the baked assets.
+// Figures as the menus have them, on the baked sheets.
 class FigureTest : public test::ServicesTest {
  protected:
   FigureTest() {
-    std::filesystem::create_directories(folder.folders().resource);
-    std::filesystem::create_directory_symlink(BAKED_ASSETS "/characters", folder.folders().resource + "/characters");
+    std::filesystem::create_directories(characters_);
+    for (const auto& entry : std::filesystem::directory_iterator(BAKED_ASSETS "/characters")) {
+      const std::filesystem::path name = entry.path().filename();
+      if (name != "mySounds") std::filesystem::create_directory_symlink(entry, characters_ / name);
+    }
   }
   ~FigureTest() override { runtime.clearStage(); }
 
@@ -52,6 +58,20 @@ class FigureTest : public test::ServicesTest {
     while (figure.isAnimating() && runtime.now() - start < 20s) tick();
     return runtime.now() - start;
   }
+
+  // Samples that outlast any face.
+  void writeSamples(Voice voice, const Names& bases) const {
+    const std::filesystem::path samples = characters_ / concat("mySounds/voices_", toString(voice));
+    std::filesystem::create_directories(samples);
+    for (const std::string& base : bases) {
+      for (int number = 1; number <= 8; ++number) {
+        std::ofstream(samples / concat(base, number, ".mp3"), std::ios::binary) << test::silentWav(10s);
+      }
+    }
+  }
+
+ private:
+  std::filesystem::path characters_ = folder.folders().resource + "/characters";
 };
 
 // "eye/lid/irises": the sequences on show, with "-" for what is hidden.
@@ -296,6 +316,38 @@ TEST_F(FigureTest, ATrappedCharacterStaysBusyUntilItHasLookedForAWayOut) {
   EXPECT_EQ(figure.reaction(), face);
   wait(500ms);
   EXPECT_THAT(figure.reaction(), ::testing::AnyOf(doCry, doSimple));
+}
+
+TEST_F(FigureTest, AVoiceDealsItsSamplesAndEachFaceCutsTheLastOne) {
+  writeSamples(Voice::neutral, {"happy", "careful", "scared", "afraid"});
+  writeSamples(Voice::robot, {"happy", "angrySmall", "embarrassed", "sadSmall"});
+  std::multiset<std::string> heard;
+  runtime.mixer().started.connect(stage,
+                                  [&](const std::string& path) { heard.insert(std::filesystem::path(path).stem()); });
+  const auto say = [&](Figure& figure, Reaction reaction, int times, bool mute = false) {
+    heard.clear();
+    for (; times > 0; --times, tick()) figure.setReaction(reaction, {.startNow = true, .mute = mute});
+    return Names(heard.begin(), heard.end());
+  };
+  const auto busyChannels = [&] {
+    int busy = 0;
+    for (int channel = 1; channel <= Mixer::kChannelCount; ++channel) busy += runtime.mixer().isActive(channel) ? 1 : 0;
+    return busy;
+  };
+
+  Figure& figure = calm(1, false);
+  EXPECT_EQ(say(figure, doHappy, 8),
+            (Names{"happy1", "happy2", "happy3", "happy4", "happy5", "happy6", "happy7", "happy8"}));
+  EXPECT_EQ(say(figure, doCarefulFall, 4), (Names{"careful4", "careful5", "careful6", "careful8"}));
+  EXPECT_EQ(busyChannels(), 1);
+  EXPECT_EQ(say(figure, doAfraid, 1).size(), 2);
+  EXPECT_THAT(say(figure, doHappy, 1, true), IsEmpty());
+  EXPECT_EQ(busyChannels(), 1) << "the gasp of fear plays on";
+
+  Figure& robot = calm(13, false);
+  EXPECT_EQ(say(robot, doHappy, 2), (Names{"happy1", "happy1"}));
+  EXPECT_EQ(say(robot, doCarefulFall, 3), (Names{"angrySmall1", "embarrassed1", "sadSmall1"}));
+  EXPECT_THAT(say(calm(1), doHappy, 1), IsEmpty());
 }
 
 TEST_F(FigureTest, AMenuFigureAmusesItselfAndLeavesNothingBehind) {

@@ -1,0 +1,140 @@
+#include "characters/character_fixture.h"
+
+namespace bw {
+namespace {
+
+using enum TubeType;
+
+constexpr std::string_view kGateAtTheSide = R"(
+puzzle  start 3,5
+.........
+.........
+.....k..G
+#########
+#########
+#########
+#########
+)";
+
+constexpr std::string_view kGateInTheFloor = R"(
+puzzle  start 6,1
+.........
+.........
+.........
+.........
+.........
+.k...#...
+####G####
+)";
+
+class Travel : public test::CharacterTest {
+ protected:
+  // Takes the key and goes into the gate once that has opened.
+  void enterGate(int keyColumn, int gateColumn) {
+    dragToColumn(character(), keyColumn);
+    ASSERT_TRUE(character().hasKey);
+    wait(3s);
+    const Vec2 goal = level().cellToXY({character().cell.row, gateColumn, 1});
+    Vec2 finger = character().position();
+    touch(TouchPhase::began, finger);
+    ASSERT_TRUE(waitUntil([&] {
+      runtime.input().postTouch(
+          1, TouchPhase::moved,
+          (finger = {std::min(finger.x + 20, goal.x), finger.y}) + level().getChapter().position());
+      return character().inTube.get() != nullptr;
+    }));
+    touch(TouchPhase::ended, finger);
+  }
+
+  // To the end of the tubes. Returns their kinds in the order met.
+  std::vector<TubeType> ride() {
+    std::vector<TubeType> kinds;
+    for (int frame = 0; frame < 600 && character().inTube; ++frame) {
+      const Passage& passage = *character().inTube;
+      if (kinds.empty() || kinds.back() != passage.tubeType) kinds.push_back(passage.tubeType);
+      EXPECT_FALSE(character().isBodyActive() || character().touch.isListening());
+      const Vec2 before = character().position();
+      const double turn = character().rotation;
+      tick();
+      // The frame pass moves it twice when it crosses into a cell that comes later in its walk.
+      EXPECT_LT((character().position() - before).length(), 2 * 25 + 5) << "a jump in frame " << frame;
+      EXPECT_GT(character().rotation, turn);
+    }
+    return kinds;
+  }
+};
+
+TEST_F(Travel, ItBeamsAtTheKeyAndRidesEveryBendIntoTheNextLevel) {
+  playLevels(concat(kGateAtTheSide, R"(
+runner  side right  start 5,6
+.>>v.....
+.^.v.....
+>^.v.....
+..v<.....
+..>>>....
+#########
+#########
+)"));
+  pull({15, 0}, 15);
+  ASSERT_TRUE(waitUntil([&] { return character().hasKey; }));
+  EXPECT_TRUE(waitUntil([&] { return figure().faceId() == Face::superHappy; }, 1s));
+  touch(TouchPhase::ended, character().position());
+
+  ASSERT_NO_FATAL_FAILURE(enterGate(6, 9));
+  EXPECT_FALSE(character().isFocus());
+  EXPECT_THAT(ride(), ::testing::ElementsAre(horizontalGate, horizontal, rightUp, vertical, upRight, horizontal,
+                                             rightDown, vertical, downLeft, leftDown, downRight, horizontal));
+  EXPECT_EQ(character().cell, (Cell{5, 6, 2}));
+  EXPECT_FALSE(character().hasKey);
+
+  ASSERT_TRUE(waitUntil([&] { return isStanding(); }));
+  EXPECT_DOUBLE_EQ(character().xScale, 1.06);
+  dragToColumn(character(), 8);
+  EXPECT_EQ(character().cell.column, 8);
+  EXPECT_EQ(errorResets, 0);
+}
+
+TEST_F(Travel, TheLastTubePushesItOutTheWayItPoints) {
+  for (const auto& [tube, direction] : std::map<char, int>{{'v', 0}, {'>', 1}, {'<', -1}}) {
+    SCOPED_TRACE(tube);
+    playLevels(concat(kGateInTheFloor, "runner  side bottom  start 6,2\n....v....\n....", std::string{tube}, "....",
+                      "\n.........\n.........\n.........\n.........\n#########\n"));
+    ASSERT_NO_FATAL_FAILURE(enterGate(2, 5));
+    EXPECT_EQ(ride().front(), verticalGate);
+    tick();
+    // The brake over holes leaves about this much of the push.
+    EXPECT_NEAR(character().velocity().x, 200 * direction, 50);
+    EXPECT_TRUE(waitUntil([&] { return isStanding(); }));
+    EXPECT_EQ(character().cell.row, 6);
+  }
+}
+
+TEST_F(Travel, WithoutTheKeyTheGateIsAWall) {
+  playLevels(R"(
+puzzle  start 6,6
+.........
+.........
+.........
+.........
+.........
+.k......G
+#########
+)");
+  dragToColumn(character(), 9);
+  EXPECT_EQ(character().cell, (Cell{6, 8, 1}));
+  EXPECT_FALSE(character().inTube);
+}
+
+TEST_F(Travel, TheLastLevelHandsItOverToTheChamber) {
+  playLevels(kFloor);
+  ASSERT_NO_FATAL_FAILURE(enterGate(8, 9));
+  ride();
+  EXPECT_TRUE(character().enteredChamber);
+  ASSERT_TRUE(waitUntil([&] { return isStanding(); }));
+  EXPECT_EQ(level().gameStatus, GameStatus::play);
+  dragToColumn(character(), 5);
+  EXPECT_EQ(level().gameStatus, GameStatus::endUfoSequence);
+}
+
+}  // namespace
+}  // namespace bw
