@@ -59,7 +59,7 @@ void Ufo::runLights() {
   for (const Ref<Node>& light : lights_) light->x -= kStep;
   if (lights_.front()->x >= kLeftEnd) return;
   lights_.front()->x = lights_.back()->x + kLightSpacing;
-  std::ranges::rotate(lights_, lights_.begin() + 1);
+  std::rotate(lights_.begin(), lights_.begin() + 1, lights_.end());
 }
 
 void Ufo::arrive(Callback done) {
