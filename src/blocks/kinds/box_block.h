@@ -30,6 +30,11 @@ class BoxBlock : public MovableBlock<Role> {
     this->body()->setFixedRotation(false);
   }
 
+  void enterFrameFunctions() override {
+    MovableBlock<Role>::enterFrameFunctions();
+    creepOverLip(*this);
+  }
+
   void reset() override {
     cancelAllTrans(*this);
     this->rotation = 0;
