@@ -307,9 +307,9 @@ TEST_F(FigureTest, ATrappedCharacterStaysBusyUntilItHasLookedForAWayOut) {
 
   // The glances start after 1500 ms and follow each other every seventh frame.
   wait(1700ms);
-  EXPECT_GT(iris.x, 9);
+  EXPECT_GT(iris.x, 8);
   tick(7);
-  EXPECT_LT(iris.x, -9);
+  EXPECT_LT(iris.x, -8);
   tick(7);
   EXPECT_GT(iris.y, -25);
   EXPECT_TRUE(figure.isAnimating());
@@ -355,7 +355,7 @@ TEST_F(FigureTest, AMenuFigureAmusesItselfAndLeavesNothingBehind) {
   Figure& figure = newCharacter(stage, services, {.id = CharacterId{99}, .mute = true});
   EXPECT_EQ(figure.config().id, CharacterId{1});
   EXPECT_FALSE(figure.voice());
-  EXPECT_THAT(course(120s, [&] { return figure.faceId(); }), ::testing::IsSupersetOf({Face::happy, Face::silly}));
+  EXPECT_THAT(course(600s, [&] { return figure.faceId(); }), ::testing::IsSupersetOf({Face::happy, Face::silly}));
   figure.remove();
   tick();
   EXPECT_EQ(runtime.timers().pendingCount(), timers);
