@@ -5,6 +5,7 @@
 #include "bake/eaters/eaters.h"
 #include "bake/elevator/elevator.h"
 #include "bake/figures/figures.h"
+#include "bake/films/films.h"
 #include "bake/home/home.h"
 #include "bake/mechanisms/mechanisms.h"
 #include "bake/music/music.h"
@@ -22,6 +23,7 @@ void addFamilies(Catalogue& catalogue) {
   family("elevator", addElevator);
   family("eaters", addEaters);
   family("figures", addFigures);
+  family("films", addFilms);
   family("home", addHome);
   family("mechanisms", addMechanisms);
   family("props", addProps);
