@@ -93,7 +93,8 @@ void ElevatorNeck::updateBodiesCount() {
       std::clamp(static_cast<int>(std::floor((height - kHalfCell) / kCellSize)) + 1, 1, kMaxNeckSegments);
   while (std::ssize(bodies_) > wanted) detachLastBody().remove();
   while (std::ssize(bodies_) < wanted) {
-    const int row = (hasIntermediateSegments() ? bodies_.back()->cell.row : base_.cell.row) - 1;
+    // Counted from the base: while that rises or falls, the segment below may be in the next row already.
+    const int row = base_.cell.row - static_cast<int>(bodies_.size());
     if (row <= 1) return;
     weldBody(createBody(row));
   }

@@ -112,7 +112,7 @@ Svg face(const Pose& pose) {
   const Svg freckles = circle({-86, 52}, 5).fill(kWhite.alpha(0.25)) + circle({-80, 68}, 3).fill(kWhite.alpha(0.25));
   const Svg features = blush.paired() + eye(pose, -1) + eye(pose, 1) + mouth(pose);
   const Svg markings = freckles.moved(pose.turn * 20, 0) +
-                       features.scaled(1 - 0.1 * pose.turn, 1).moved(pose.turn * 24, 5) + crown(pose);
+                       features.scaled(1 - 0.1 * pose.turn, 1).moved(pose.turn * 24, 2) + crown(pose);
   return shaded(head, kSkin, {.shade = 0, .shine = 0, .markings = markings});
 }
 
