@@ -4,6 +4,7 @@ namespace bw::bake::props {
 namespace {
 
 constexpr Color kFilm = 0xcfe6ff;
+constexpr Color kTint = 0x6f7ff0;
 constexpr int kPictures = 7;
 
 // It is drawn over its content, so the middle stays clear.
@@ -13,7 +14,10 @@ Svg orb(double radius) {
                     ball.stroke(linear({{0, kWhite}, {0.5, 0xa8e8ff}, {1, 0xf2b8ff}}, {0.1, 0}, {0.9, 1}), 4) +
                     arc({}, 82, 200, 244).stroke(kWhite.alpha(0.95), 10) + circle(polar(82, 258), 5).fill(kWhite) +
                     arc({}, 85, 15, 75).stroke(Color(0xffc4f4).alpha(0.55), 6);
-  return drawn.scaled(radius / 100);
+  // White alone would be lost on the pale skies.
+  const Svg tint =
+      circle({}, 103).fill(radial({{0.7, kTint.alpha(0)}, {0.95, kTint.alpha(0.6)}, {1, kTint.alpha(0.75)}}));
+  return (tint + drawn).scaled(radius / 103);
 }
 
 // The film tears into arcs, which shrink to droplets as they fly out to `reach`.

@@ -53,7 +53,7 @@ Svg lock() {
 }
 
 Svg housing(double open) {
-  const Shape shell = box({}, 216, 216, 50);
+  const Shape shell = box({}, 219, 219, 46);
   Svg drawn = shaded(shell, kSteel, {.light = 0.6, .dark = 0.16, .shade = 0.05, .shine = 0});
   drawn += path("M-98-52Q-98-98-52-98").stroke(kWhite.alpha(0.75), 6);
   drawn += circle({0, 2}, 99).fill(kWhite.alpha(0.55)) + circle({}, 98).fill(vertical(0x36408f, kDeepSteel));

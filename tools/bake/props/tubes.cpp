@@ -5,7 +5,8 @@ namespace bw::bake::props {
 namespace {
 
 constexpr double kHalfCell = 110;
-constexpr double kRadius = 102;
+constexpr double kRadius = 108.5;  // Fills its cell, so that no sky shows beside a tube in the ground.
+constexpr double kCollarRadius = 115;
 constexpr double kBleed = 1;  // Into the next segment, so that no seam shows.
 
 // From one wall to the other, spread over the part of the gradient from `from` on.
@@ -21,9 +22,9 @@ std::vector<Stop> across(Color color, double from = 0) {
 // The half of a ring that lies to the right of the joint at x = 0. The next segment brings the other half.
 Svg halfCollar() {
   const Svg shadow = rect(0, -kRadius, 22, 2 * kRadius).fill(kInk.alpha(0.14));
-  Svg ring = box({}, 32, 2 * kHalfCell, 11).fill(linear(across(kCoral)));
-  for (const double y : {-72, -25, 25, 72}) ring += circle({0, y}, 5).fill(kCoral.lighter(0.75));
-  return (shadow + ring).clipped(rect(-kBleed, -kHalfCell, 30, 2 * kHalfCell));
+  Svg ring = box({}, 34, 2 * kCollarRadius, 10).fill(linear(across(kCoral)));
+  for (const double y : {-84, -44, 0, 44, 84}) ring += circle({8.5, y}, 3.6).fill(kCoral.lighter(0.75));
+  return (shadow + ring).clipped(rect(-kBleed, -kCollarRadius, 30, 2 * kCollarRadius));
 }
 
 Svg lamp(Point at) {
@@ -74,10 +75,10 @@ Svg mouth() {
 }  // namespace
 
 void addTubes(Sheet& sheet) {
-  sheet.frame("tube_hor", centred(222, 220), [] { return straight(220, {{-48, 0}, {-16, 0}, {16, 0}, {48, 0}}); });
-  sheet.frame("tube_hor_small", centred(160, 220), [] { return straight(157.3, {{-16, 0}, {16, 0}}); });
-  sheet.frame("tube_90_up_right", centred(222, 222), bend);
-  sheet.frame("tube_cutout", centred(128, 220), mouth);
+  sheet.frame("tube_hor", centred(222, 232), [] { return straight(220, {{-48, 0}, {-16, 0}, {16, 0}, {48, 0}}); });
+  sheet.frame("tube_hor_small", centred(160, 232), [] { return straight(157.3, {{-16, 0}, {16, 0}}); });
+  sheet.frame("tube_90_up_right", centred(232, 232), bend);
+  sheet.frame("tube_cutout", centred(128, 232), mouth);
 }
 
 }  // namespace bw::bake::props
