@@ -49,8 +49,9 @@ Svg housing() {
          band(kDrumBottom, kDrumBottom + 9).fill(kSteel) + band(102, 110).fill(kInk.alpha(0.25)) + repeated(arrow, 3);
 }
 
+// Most are shown very small, and on pale skies too, so it fills its picture and has a deep rim.
 Svg mote() {
-  return glow({}, 25, kAir.alpha(0.8)) + star({}, 21, 9, 4, 3).fill(0x3cc8ee) + sparkle({}, 17);
+  return star({}, 27, 15, 4, 5).fill(0x1fa8e8) + star({}, 20, 10, 4, 4).fill(kAir) + sparkle({}, 15);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr Color kPlasma = 0xff3fb4;
 constexpr Color kPlasmaDeep = 0xb03cf0;
 constexpr Color kPlasmaCore = 0xffe3f6;
 constexpr double kPoleX = 92;  // where the band meets a pole
-constexpr double kBandHalfHeight = 36;
+constexpr double kBandHalfHeight = 40;
 // The game raises the wave by this much, and the bending frames too when it plays them forwards.
 constexpr double kWaveDrop = 8;
 // The game shows the resting frames this far from the cell's centre.
@@ -45,7 +45,8 @@ Shape ribbon(const Band& band, double halfHeight) {
 
 // It is translucent, because the drops drift behind it.
 Svg drawBand(const Band& band) {
-  const Paint body = linear({{0, kPlasma.alpha(0.9)}, {0.5, kPlasmaDeep.alpha(0.5)}, {1, kPlasma.alpha(0.9)}});
+  const Paint body =
+      linear({{0, kPlasma.alpha(0.9)}, {0.5, kPlasmaDeep.darker(0.25).alpha(0.72)}, {1, kPlasma.alpha(0.9)}});
   Svg drawing = ribbon(band, kBandHalfHeight + 16).fill(kPlasma.alpha(0.13)) +
                 ribbon(band, kBandHalfHeight + 8).fill(kPlasma.alpha(0.22)) + ribbon(band, kBandHalfHeight).fill(body);
   const double edge = (kBandHalfHeight - 3) * band.thickness;
