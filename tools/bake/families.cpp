@@ -3,6 +3,7 @@
 #include "bake/core/catalogue.h"
 
 #include "bake/eaters/eaters.h"
+#include "bake/effects/effects.h"
 #include "bake/elevator/elevator.h"
 #include "bake/figures/figures.h"
 #include "bake/films/films.h"
@@ -22,6 +23,7 @@ void addFamilies(Catalogue& catalogue) {
 
   family("elevator", addElevator);
   family("eaters", addEaters);
+  family("effects", addEffects);
   family("figures", addFigures);
   family("films", addFilms);
   family("home", addHome);
