@@ -11,6 +11,7 @@
 #include "bake/music/music.h"
 #include "bake/props/props.h"
 #include "bake/scenery/scenery.h"
+#include "bake/voice/voice.h"
 
 namespace bw::bake {
 
@@ -29,6 +30,7 @@ void addFamilies(Catalogue& catalogue) {
   family("props", addProps);
   family("music", addMusic);
   family("scenery", addScenery);
+  family("voice", addVoices);
 }
 
 }  // namespace bw::bake
