@@ -84,7 +84,7 @@ Phrase surprised(const Take& take) {
 // "Duh": dull, flat and falling.
 Phrase daa(const Take& take) {
   const double length = 0.42 + 0.05 * take.chance.between(-1, 1);
-  Syllable s = take.syllable(0, length, {{0, 0}, {0.3, take.odd() ? 1 : -0.5}, {1, -4}},
+  Syllable s = take.syllable(0, length, {{0, 0}, {0.3, 0.5}, {1, take.odd() ? -5.0 : -3.5}},
                              steady(take.pick<VowelName>({'a', '@', 'a', '@', 'o'})));
   s.plosive = true;
   s.attack = 0.015;
@@ -225,7 +225,7 @@ Phrase dufus(const Take& take) {
   Syllable duh = take.syllable(0, 0.28, {{0, -1}, {0.5, 0}, {1, -3}}, steady('@'));
   duh.plosive = true;
   duh.release = 0.06;
-  Syllable huh = take.syllable(0.3, 0.36 + 0.04 * take.chance.between(-1, 1), {{0, take.odd() ? 3.0 : 1.0}, {1, -4}},
+  Syllable huh = take.syllable(0.3, 0.36 + 0.04 * take.chance.between(-1, 1), {{0, take.odd() ? 3.0 : 2.0}, {1, -6}},
                                steady(take.pick<VowelName>({'@', 'o', 'u'})));
   huh.aspirate = 0.05;
   huh.release = 0.12;
