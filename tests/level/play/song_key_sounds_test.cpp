@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 #include <map>
@@ -97,6 +98,39 @@ TEST(SungNotes, TheFourVowelsCanBeToldApart) {
         EXPECT_LT(distance(each[i], centres[vowel]), distance(each[i], centre)) << vowel << " note " << i << " sounds like " << other;
       }
     }
+  }
+}
+
+// The gate's jingle ends on the chord of its key: the strongest partials of its last chord are notes of the key's
+// triad, each within the tolerance of its pitch.
+TEST(GateJingles, EndOnTheChordOfTheirKeyInTune) {
+  for (const char key : kKeys) {
+    const std::string file = concat(BAKED_ASSETS, "/blocks/gate/mySounds/gate_pass_", key, ".mp3");
+    SCOPED_TRACE(file);
+    const Heard heard = hear(file);
+    ASSERT_GT(heard.seconds(), 2.5);
+    EXPECT_LT(heard.peak(), 0.95);
+    const std::vector<double> power = powerSpectrum(heard, heard.seconds() - 2.1, heard.seconds() - 1.1);
+    const double binHertz = heard.rate / (2.0 * static_cast<double>(power.size()));
+    std::vector<std::pair<double, double>> peaks;  // decibels, hertz
+    for (size_t k = 2; k + 1 < power.size() && k * binHertz < 2500; ++k) {
+      if (power[k] <= power[k - 1] || power[k] < power[k + 1]) continue;
+      const double a = std::log(power[k - 1]), b = std::log(power[k]), c = std::log(power[k + 1]);
+      peaks.emplace_back(10 * std::log10(power[k]), (static_cast<double>(k) + 0.5 * (a - c) / (a - 2 * b + c)) * binHertz);
+    }
+    std::ranges::sort(peaks, std::greater{});
+    ASSERT_GE(peaks.size(), 3U);
+    int strong = 0;
+    for (const auto& [decibels, hertz] : peaks) {
+      if (decibels < peaks.front().first - 12) break;
+      ++strong;
+      const double semitones = 69 + centsBetween(hertz, 440) / 100;
+      const double nearest = std::round(semitones);
+      EXPECT_LT(std::abs(semitones - nearest) * 100, kTolerance) << hertz << " Hz";
+      const int degree = ((static_cast<int>(nearest) - keyOf(key)) % 12 + 12) % 12;
+      EXPECT_TRUE(degree == 0 || degree == 4 || degree == 7) << hertz << " Hz is no note of the chord";
+    }
+    EXPECT_GE(strong, 3);
   }
 }
 
