@@ -75,7 +75,7 @@ TEST_F(VoiceSamples, EachIsCleanAudibleAndEndsBeforeItsFace) {
         ASSERT_GT(heard.rate, 0);
         EXPECT_GT(heard.seconds(), 0.2);
         EXPECT_LT(heard.seconds(), longestFor(base));
-        EXPECT_LT(heard.peak(), 0.95);
+        EXPECT_LT(heard.peak(), 0.891);  // -1 dBFS
         EXPECT_GT(heard.peak(), 0.1);
         // It starts at once and has no long gap in the middle.
         EXPECT_GT(heard.level(0, 0.08), 0.003);

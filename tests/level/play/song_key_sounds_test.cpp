@@ -49,7 +49,7 @@ TEST(SungNotes, EveryNoteIsCleanAndInTuneWithItsKey) {
         EXPECT_GT(heard.seconds(), 0.4);
         EXPECT_LT(heard.seconds(), 1.0);
         EXPECT_GT(heard.peak(), 0.2);
-        EXPECT_LT(heard.peak(), 0.95);
+        EXPECT_LT(heard.peak(), 0.891);  // -1 dBFS
         const double semitones = heldPitch(heard);
         const double nearest = std::round(semitones);
         EXPECT_LT(std::abs(semitones - nearest) * 100, kTolerance) << semitones;
@@ -109,7 +109,7 @@ TEST(GateJingles, EndOnTheChordOfTheirKeyInTune) {
     SCOPED_TRACE(file);
     const Heard heard = hear(file);
     ASSERT_GT(heard.seconds(), 2.5);
-    EXPECT_LT(heard.peak(), 0.95);
+    EXPECT_LT(heard.peak(), 0.891);  // -1 dBFS
     const std::vector<double> power = powerSpectrum(heard, heard.seconds() - 2.1, heard.seconds() - 1.1);
     const double binHertz = heard.rate / (2.0 * static_cast<double>(power.size()));
     std::vector<std::pair<double, double>> peaks;  // decibels, hertz
