@@ -258,7 +258,9 @@ void voiceSyllable(const Syllable& syllable, const Timbre& timbre, Random& rando
       const double h = raisedCosine(t / (0.4 * syllable.aspirate)) * (1 - raisedCosine((t - voiceStart) / 0.05));
       aspiration = 0.45 * h * fall;
     }
-    if (syllable.plosive && t >= kClosure && t < kClosure + 0.008) aspiration += 0.25;
+    // The tongue lets go with a little puff.
+    constexpr double kBurst = 0.012;
+    if (syllable.plosive && t >= kClosure && t < kClosure + kBurst) aspiration += 0.2 * std::sin(pi * (t - kClosure) / kBurst);
 
     double sample = voiced * voicing + (pulsedAir + aspiration) * random.white();
     for (Resonator& resonator : cascade) sample = resonator(sample);
