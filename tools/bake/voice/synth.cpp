@@ -248,7 +248,8 @@ void voiceSyllable(const Syllable& syllable, const Timbre& timbre, Random& rando
     const double rise = raisedCosine((t - voiceStart) / std::max(syllable.attack, 0.002));
     const double fall = raisedCosine((syllable.length - t) / std::max(syllable.release, 0.002));
     double voicing = rise * fall;
-    if (syllable.plosive && t < kClosure) voicing *= 0.12;
+    // Behind the closed tongue only a murmur sounds, which swells as it opens.
+    if (syllable.plosive) voicing *= 0.12 + 0.88 * raisedCosine((t - kClosure) / 0.012);
     voicing *= 1 - syllable.tremble * 0.5 * (1 + std::sin(2 * pi * syllable.trembleHertz * t));
 
     const double air = std::min(timbre.breath + syllable.breath, 1.0);
