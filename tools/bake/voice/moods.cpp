@@ -84,7 +84,7 @@ Phrase surprised(const Take& take) {
 // "Duh": dull, flat and falling.
 Phrase daa(const Take& take) {
   const double length = 0.42 + 0.05 * take.chance.between(-1, 1);
-  Syllable s = take.syllable(0, length, {{0, 0}, {0.3, 0.5}, {1, take.odd() ? -5.0 : -3.5}},
+  Syllable s = take.syllable(0, length, {{0, 0}, {0.3, 0.5}, {1, -4}},
                              steady(take.pick<VowelName>({'a', '@', 'a', '@', 'o'})));
   s.plosive = true;
   s.attack = 0.015;
