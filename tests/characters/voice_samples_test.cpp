@@ -26,7 +26,7 @@ constexpr std::array kBases{"afraid", "angryBig",    "angrySmall", "careful",   
 
 // The next face cuts a sample short, so each must end before the shortest face that plays it.
 double longestFor(const std::string& base) {
-  static const std::map<std::string, double> kLongest{{"daa", 0.75},  {"surprised", 0.75}, {"scared", 0.75},
+  static const std::map<std::string, double> kLongest{{"daa", 0.75},   {"surprised", 0.75}, {"scared", 0.75},
                                                       {"afraid", 1.1}, {"dizzy", 1.6},      {"cry", 1.9},
                                                       {"tasty", 2.6}};
   const auto found = kLongest.find(base);
@@ -121,9 +121,9 @@ TEST_F(VoiceSamples, TheVariantsOfAMoodDiffer) {
 
 // The mood is in the tune: these rise from their start to their end, and those fall.
 TEST_F(VoiceSamples, TheContourCarriesTheMood) {
-  const std::map<std::string, int> kDirection{{"surprised", 1}, {"examine", 1}, {"smallHappy", 1}, {"superHappy", 1},
-                                              {"sadBig", -1},   {"sadSmall", -1}, {"relieved", -1}, {"daa", -1},
-                                              {"dufus", -1}};
+  const std::map<std::string, int> kDirection{{"surprised", 1},  {"examine", 1}, {"smallHappy", 1},
+                                              {"superHappy", 1}, {"sadBig", -1}, {"sadSmall", -1},
+                                              {"relieved", -1},  {"daa", -1},    {"dufus", -1}};
   for (const Voice voice : {Voice::neutral, Voice::male}) {
     for (const auto& [base, direction] : kDirection) {
       for (int number = 1; number <= samplesOf(voice); ++number) {

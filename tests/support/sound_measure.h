@@ -169,7 +169,8 @@ inline std::vector<double> envelopeOf(const Heard& sound, double from, double to
     double value = at < std::log(hertz) ? std::nan("") : harmonics.front().second;
     for (size_t h = 1; h < harmonics.size(); ++h) {
       if (at >= harmonics[h - 1].first) {
-        const double share = std::clamp((at - harmonics[h - 1].first) / (harmonics[h].first - harmonics[h - 1].first), 0.0, 1.0);
+        const double share =
+            std::clamp((at - harmonics[h - 1].first) / (harmonics[h].first - harmonics[h - 1].first), 0.0, 1.0);
         value = std::lerp(harmonics[h - 1].second, harmonics[h].second, share);
       }
     }

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <functional>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <string>
@@ -20,7 +20,8 @@ constexpr std::array kMajor{0, 2, 4, 5, 7, 9, 11, 12};
 constexpr double kTolerance = 10;  // cents
 
 std::string noteFile(char key, const std::string& vowel, int note) {
-  return concat(BAKED_ASSETS, "/blocks/elevMonster/mySounds/", key, "/", vowel, "/", vowel, "_", key, "_", note, ".mp3");
+  return concat(BAKED_ASSETS, "/blocks/elevMonster/mySounds/", key, "/", vowel, "/", vowel, "_", key, "_", note,
+                ".mp3");
 }
 
 // Semitones above C, as the songs name their keys.
@@ -95,7 +96,8 @@ TEST(SungNotes, TheFourVowelsCanBeToldApart) {
     for (size_t i = 0; i < each.size(); ++i) {
       for (const auto& [other, centre] : centres) {
         if (other == vowel) continue;
-        EXPECT_LT(distance(each[i], centres[vowel]), distance(each[i], centre)) << vowel << " note " << i << " sounds like " << other;
+        EXPECT_LT(distance(each[i], centres[vowel]), distance(each[i], centre))
+            << vowel << " note " << i << " sounds like " << other;
       }
     }
   }
@@ -116,7 +118,8 @@ TEST(GateJingles, EndOnTheChordOfTheirKeyInTune) {
     for (size_t k = 2; k + 1 < power.size() && k * binHertz < 2500; ++k) {
       if (power[k] <= power[k - 1] || power[k] < power[k + 1]) continue;
       const double a = std::log(power[k - 1]), b = std::log(power[k]), c = std::log(power[k + 1]);
-      peaks.emplace_back(10 * std::log10(power[k]), (static_cast<double>(k) + 0.5 * (a - c) / (a - 2 * b + c)) * binHertz);
+      peaks.emplace_back(10 * std::log10(power[k]),
+                         (static_cast<double>(k) + 0.5 * (a - c) / (a - 2 * b + c)) * binHertz);
     }
     std::ranges::sort(peaks, std::greater{});
     ASSERT_GE(peaks.size(), 3U);

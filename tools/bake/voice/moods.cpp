@@ -29,9 +29,9 @@ class Chance {
 
 // What a mood's recipe gets to work with.
 struct Take {
-  int variant;     // From 0.
-  double shift;    // Semitones for the whole phrase.
-  double pace;     // Stretches every time.
+  int variant;   // From 0.
+  double shift;  // Semitones for the whole phrase.
+  double pace;   // Stretches every time.
   Chance& chance;
 
   // One of `options`, by the variant, so that neighbours differ.
@@ -59,8 +59,8 @@ Vowels glide(VowelName from, VowelName to, double at = 0.5, double over = 0.25) 
 
 // "Eek!": a sudden leap up and a quick drop. Kept short.
 Phrase scared(const Take& take) {
-  Syllable s = take.syllable(0, 0.36 + 0.05 * take.chance.between(-1, 1),
-                             {{0, 6}, {0.18, 11}, {0.6, 10}, {1, 6}}, steady(take.pick<VowelName>({'i', 'a', 'e'})));
+  Syllable s = take.syllable(0, 0.36 + 0.05 * take.chance.between(-1, 1), {{0, 6}, {0.18, 11}, {0.6, 10}, {1, 6}},
+                             steady(take.pick<VowelName>({'i', 'a', 'e'})));
   s.attack = 0.012;
   s.release = 0.1;
   s.breath = 0.25;
@@ -84,8 +84,8 @@ Phrase surprised(const Take& take) {
 // "Duh": dull, flat and falling.
 Phrase daa(const Take& take) {
   const double length = 0.42 + 0.05 * take.chance.between(-1, 1);
-  Syllable s = take.syllable(0, length, {{0, 0}, {0.3, 0.5}, {1, -4}},
-                             steady(take.pick<VowelName>({'a', '@', 'a', '@', 'o'})));
+  Syllable s =
+      take.syllable(0, length, {{0, 0}, {0.3, 0.5}, {1, -4}}, steady(take.pick<VowelName>({'a', '@', 'a', '@', 'o'})));
   s.plosive = true;
   s.attack = 0.015;
   s.release = 0.14;
@@ -130,8 +130,9 @@ Phrase cry(const Take& take) {
   for (int sob = 0; sob < sobs; ++sob) {
     const double length = (sob + 1 == sobs ? 0.55 : 0.36) + 0.04 * take.chance.between(-1, 1);
     const double top = 7 - 1.5 * sob;
-    Syllable s = take.syllable(start, length, {{0, top - 3}, {0.12, top}, {1, top - 5}},
-                               sob == 0 ? Vowels{{0, 'u'}, {0.15, 'a'}} : steady(take.pick<VowelName>({'a', 'e', 'a'})));
+    Syllable s =
+        take.syllable(start, length, {{0, top - 3}, {0.12, top}, {1, top - 5}},
+                      sob == 0 ? Vowels{{0, 'u'}, {0.15, 'a'}} : steady(take.pick<VowelName>({'a', 'e', 'a'})));
     s.breath = 0.3;
     s.vibratoCents = 60;
     s.vibratoHertz = 6;
@@ -187,8 +188,9 @@ Phrase angryBig(const Take& take) {
 
 // "Hmph!": a short huff.
 Phrase angrySmall(const Take& take) {
-  Syllable s = take.syllable(0, 0.34 + 0.05 * take.chance.between(-1, 1), {{0, 2}, {1, -2}},
-                             take.pick<Vowels>({{{0, 'm'}, {0.7, 'm'}, {0.9, '@'}}, steady('@'), glide('m', 'e', 0.6)}));
+  Syllable s =
+      take.syllable(0, 0.34 + 0.05 * take.chance.between(-1, 1), {{0, 2}, {1, -2}},
+                    take.pick<Vowels>({{{0, 'm'}, {0.7, 'm'}, {0.9, '@'}}, steady('@'), glide('m', 'e', 0.6)}));
   s.growl = 0.3;
   s.aspirate = take.odd() ? 0.04 : 0;
   s.breath = 0.2;
@@ -257,8 +259,8 @@ Phrase embarrassed(const Take& take) {
 // "Hmm?": a hum that rises into a question.
 Phrase examine(const Take& take) {
   const Vowels vowels = take.pick<Vowels>({steady('m'), {{0, 'm'}, {0.6, 'm'}, {0.8, 'u'}}, steady('m'), {{0, 'o'}}});
-  Syllable s =
-      take.syllable(0, 0.62 + 0.08 * take.chance.between(-1, 1), {{0, 0}, {0.45, -1}, {1, take.odd() ? 5.0 : 4.0}}, vowels);
+  Syllable s = take.syllable(0, 0.62 + 0.08 * take.chance.between(-1, 1),
+                             {{0, 0}, {0.45, -1}, {1, take.odd() ? 5.0 : 4.0}}, vowels);
   s.attack = 0.05;
   s.release = 0.1;
   return {{s}};
@@ -279,8 +281,9 @@ Phrase happy(const Take& take) {
 
 // "Haaah": a long breath out.
 Phrase relieved(const Take& take) {
-  Syllable s = take.syllable(0, 0.8 + 0.08 * take.chance.between(-1, 1), {{0, 4}, {0.3, 3}, {1, -4}},
-                             take.pick<Vowels>({glide('a', '@', 0.6, 0.5), glide('e', '@', 0.5), glide('o', 'u', 0.6)}));
+  Syllable s =
+      take.syllable(0, 0.8 + 0.08 * take.chance.between(-1, 1), {{0, 4}, {0.3, 3}, {1, -4}},
+                    take.pick<Vowels>({glide('a', '@', 0.6, 0.5), glide('e', '@', 0.5), glide('o', 'u', 0.6)}));
   s.aspirate = 0.1;
   s.breath = 0.45;
   s.attack = 0.1;
@@ -336,10 +339,10 @@ Phrase smallHappy(const Take& take) {
 
 // "Yaa-aay!": as high as it goes.
 Phrase superHappy(const Take& take) {
-  const Vowels vowels = take.pick<Vowels>({{{0, 'i'}, {0.12, 'a'}, {0.8, 'a'}, {1, 'i'}}, glide('u', 'i', 0.15),
-                                           {{0, 'i'}, {0.12, 'e'}}});
-  Syllable s = take.syllable(0, 0.85 + 0.08 * take.chance.between(-1, 1), {{0, 2}, {0.5, 10}, {0.75, 12}, {1, 11}},
-                             vowels);
+  const Vowels vowels = take.pick<Vowels>(
+      {{{0, 'i'}, {0.12, 'a'}, {0.8, 'a'}, {1, 'i'}}, glide('u', 'i', 0.15), {{0, 'i'}, {0.12, 'e'}}});
+  Syllable s =
+      take.syllable(0, 0.85 + 0.08 * take.chance.between(-1, 1), {{0, 2}, {0.5, 10}, {0.75, 12}, {1, 11}}, vowels);
   s.vibratoCents = 50;
   s.vibratoHertz = 6.5;
   s.vibratoDelay = 0.4;
@@ -356,13 +359,26 @@ struct Mood {
 
 const std::map<std::string, Mood>& moods() {
   static const std::map<std::string, Mood> kMoods{
-      {"afraid", {afraid, -18}},       {"angryBig", {angryBig, -16}},   {"angrySmall", {angrySmall, -17}},
-      {"careful", {careful, -19}},     {"cry", {cry, -17}},             {"daa", {daa, -17}},
-      {"dizzy", {dizzy, -17}},         {"dufus", {dufus, -17}},         {"embarrassed", {embarrassed, -19}},
-      {"examine", {examine, -18}},     {"happy", {happy, -16}},         {"relieved", {relieved, -18}},
-      {"sadBig", {sadBig, -17}},       {"sadSmall", {sadSmall, -18}},   {"scared", {scared, -16}},
-      {"silly", {silly, -16}},         {"smallHappy", {smallHappy, -17}}, {"superHappy", {superHappy, -15}},
-      {"surprised", {surprised, -16}}, {"tasty", {tasty, -17}},
+      {"afraid", {afraid, -18}},
+      {"angryBig", {angryBig, -16}},
+      {"angrySmall", {angrySmall, -17}},
+      {"careful", {careful, -19}},
+      {"cry", {cry, -17}},
+      {"daa", {daa, -17}},
+      {"dizzy", {dizzy, -17}},
+      {"dufus", {dufus, -17}},
+      {"embarrassed", {embarrassed, -19}},
+      {"examine", {examine, -18}},
+      {"happy", {happy, -16}},
+      {"relieved", {relieved, -18}},
+      {"sadBig", {sadBig, -17}},
+      {"sadSmall", {sadSmall, -18}},
+      {"scared", {scared, -16}},
+      {"silly", {silly, -16}},
+      {"smallHappy", {smallHappy, -17}},
+      {"superHappy", {superHappy, -15}},
+      {"surprised", {surprised, -16}},
+      {"tasty", {tasty, -17}},
   };
   return kMoods;
 }

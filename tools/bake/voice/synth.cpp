@@ -109,7 +109,8 @@ class Random {
 // Noise that wanders, about `hertz` turns a second, from -1 to 1.
 class Drift {
  public:
-  Drift(Random& random, double hertz) : random_(random), step_(hertz / kRate), from_(random.white()), to_(random.white()) {}
+  Drift(Random& random, double hertz)
+      : random_(random), step_(hertz / kRate), from_(random.white()), to_(random.white()) {}
 
   double operator()() {
     at_ += step_;
@@ -261,7 +262,8 @@ void voiceSyllable(const Syllable& syllable, const Timbre& timbre, Random& rando
     }
     // The tongue lets go with a little puff.
     constexpr double kBurst = 0.012;
-    if (syllable.plosive && t >= kClosure && t < kClosure + kBurst) aspiration += 0.2 * std::sin(pi * (t - kClosure) / kBurst);
+    if (syllable.plosive && t >= kClosure && t < kClosure + kBurst)
+      aspiration += 0.2 * std::sin(pi * (t - kClosure) / kBurst);
 
     double sample = voiced * voicing + (pulsedAir + aspiration) * random.white();
     for (Resonator& resonator : cascade) sample = resonator(sample);

@@ -31,21 +31,21 @@ struct Point {
 struct Syllable {
   double start = 0;
   double length = 0.4;
-  std::vector<Point> pitch{{0, 0}};           // Semitones above the timbre's pitch; smooth between points.
+  std::vector<Point> pitch{{0, 0}};  // Semitones above the timbre's pitch; smooth between points.
   std::vector<std::pair<double, VowelName>> vowels{{0, 'a'}};  // Glides from each to the next.
-  double level = 1;       // Relative loudness.
-  double attack = 0.03;   // Seconds.
-  double release = 0.08;  // Seconds.
-  double aspirate = 0;    // Seconds of "h" before the voice.
-  bool plosive = false;    // Starts with a soft "d": a moment of closure, then the vowel opens at once.
-  double breath = 0;      // Added to the timbre's.
+  double level = 1;                                            // Relative loudness.
+  double attack = 0.03;                                        // Seconds.
+  double release = 0.08;                                       // Seconds.
+  double aspirate = 0;                                         // Seconds of "h" before the voice.
+  bool plosive = false;  // Starts with a soft "d": a moment of closure, then the vowel opens at once.
+  double breath = 0;     // Added to the timbre's.
   double vibratoCents = 0;
   double vibratoHertz = 5.5;
   double vibratoDelay = 0.15;  // Seconds before the vibrato has grown.
   double driftCents = 6;       // How far the pitch wanders by itself.
-  double tremble = 0;      // How deep the loudness wavers, from 0 to 1.
+  double tremble = 0;          // How deep the loudness wavers, from 0 to 1.
   double trembleHertz = 7;
-  double growl = 0;        // Roughness, from 0 to 1.
+  double growl = 0;  // Roughness, from 0 to 1.
 };
 
 struct Phrase {

@@ -99,7 +99,8 @@ void addVoices(Catalogue& catalogue) {
     for (const std::string vowel : {"ah1", "hey", "hi", "oh2"}) {
       for (int step = 0; step <= 7; ++step) {
         const std::string name = vowel + "_" + key + "_" + std::to_string(step);
-        const std::string path = "blocks/elevMonster/mySounds/" + std::string(1, key) + "/" + vowel + "/" + name + ".mp3";
+        const std::string path =
+            "blocks/elevMonster/mySounds/" + std::string(1, key) + "/" + vowel + "/" + name + ".mp3";
         catalogue.sound(path, [path, vowel, key, step] {
           Timbre timbre = kMonster;
           timbre.hertz = hertzOf(key, step);
