@@ -12,6 +12,7 @@
 #include "bake/music/music.h"
 #include "bake/props/props.h"
 #include "bake/scenery/scenery.h"
+#include "bake/voice/voice.h"
 
 namespace bw::bake {
 
@@ -31,6 +32,7 @@ void addFamilies(Catalogue& catalogue) {
   family("props", addProps);
   family("music", addMusic);
   family("scenery", addScenery);
+  family("voice", addVoices);
 }
 
 }  // namespace bw::bake
