@@ -208,8 +208,11 @@ void MoreApps::loadBuiltIn() {
 }
 
 bool MoreApps::isSanePicture(const std::string& fileName) const {
-  const std::optional<Size> size = readPictureSize(services_.runtime.files().path(fileName, Directory::temporary));
-  return size && size->width <= kMaxPictureSide && size->height <= kMaxPictureSide;
+  const Files& files = services_.runtime.files();
+  const std::optional<Size> size = readPictureSize(files.path(fileName, Directory::temporary));
+  if (size && size->width <= kMaxPictureSide && size->height <= kMaxPictureSide) return true;
+  files.remove(fileName, Directory::temporary);
+  return false;
 }
 
 PromoSelection MoreApps::selectPromoApp(const AppsDocument& document) {

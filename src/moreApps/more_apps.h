@@ -160,6 +160,7 @@ class MoreApps final : public MoreAppsFile {
   void getPicture(Picture kind, PictureRequest request);
   std::optional<double> pageInstance() const;
   void deliverToPage(std::optional<double> instance, const PictureRequest& request, const ImageDelivery& delivery);
+  // Removes a download that is no picture of a sane size.
   bool isSanePicture(const std::string& fileName) const;
 
   NavScene* iconScene() const;
