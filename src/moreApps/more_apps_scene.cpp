@@ -7,6 +7,7 @@
 #include "foundation/common/connectivity.h"
 #include "foundation/common/geometry.h"
 #include "foundation/common/listeners.h"
+#include "foundation/common/page_scroll_dots.h"
 #include "foundation/common/screen_metrics.h"
 #include "foundation/common/touch_feedback.h"
 #include "foundation/common/tweens.h"
@@ -182,6 +183,8 @@ void MoreAppsScene::buildPageContent() {
 
   carousel_ = &content_->add<BannerCarousel>(services(), moreApps_, banners_, *content_,
                                               [this](const std::string& link) { openExternalLink(link); });
+  // The dots lie under the bundles' band and the banners.
+  if (PageScrollDots* dots = carousel_->dots()) content_->insert(1, *dots);
   Group& rowsGroup = content_->add();
   buildAppRows(rowsGroup);
 

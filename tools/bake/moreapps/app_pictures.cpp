@@ -36,9 +36,10 @@ Svg roundFriend(double size) {
   const Shape ear = polygon({{-r * 0.95, -r * 0.2}, {-r * 0.8, -r * 1.15}, {-r * 0.15, -r * 0.8}}, r * 0.12);
   const Shape ears = ear + ear.scaled(-1, 1);
   return groundShadow({0, r * 0.98}, size * 0.9) + shaded(ears, 0xff8a4c) +
-         shaded(circle({}, r), 0xff9a5a, {.markings = ellipse({0, r * 0.45}, r * 0.7, r * 0.5).fill(0xfff1e4)}) +
-         drawEye({.centre = {-r * 0.33, -r * 0.12}, .radius = r * 0.2, .look = {0.3, -0.2}}) +
-         drawEye({.centre = {r * 0.33, -r * 0.12}, .radius = r * 0.2, .look = {0.3, -0.2}}) +
+         shaded(circle({}, r), 0xff9a5a,
+                {.shine = 0.35, .markings = ellipse({0, r * 0.5}, r * 0.72, r * 0.48).fill(0xfff1e4)}) +
+         drawEye({.centre = {-r * 0.34, -r * 0.1}, .radius = r * 0.25, .look = {0.3, -0.3}}) +
+         drawEye({.centre = {r * 0.34, -r * 0.1}, .radius = r * 0.25, .look = {0.3, -0.3}}) +
          smile({0, r * 0.22}, r * 0.42) + cheeks({0, r * 0.2}, r * 0.55, r * 0.12);
 }
 
