@@ -167,6 +167,18 @@ TEST_F(MoreAppsTest, OnlyAPictureWithANewNameIsDownloaded) {
   EXPECT_TRUE(data().icon()->needsParentLock);
   EXPECT_EQ(data().promotedApp(), "pebblepond");
   EXPECT_EQ(data().getBannersData().front().id, "pebblepond");
+
+  // The direct link waits behind the parent lock, and the icon dims meanwhile.
+  driver->tap(data().icon()->localToContent({145, -130}));
+  ASSERT_TRUE(data().parentLock().isOpen());
+  driver->wait(200ms);
+  EXPECT_EQ(data().icon()->alpha, 0.4);
+  driver->back();
+  driver->wait(1s);
+  EXPECT_FALSE(data().parentLock().isOpen());
+  EXPECT_EQ(data().icon()->alpha, 1);
+  EXPECT_THAT(driver->openedUrls(), IsEmpty());
+  EXPECT_EQ(driver->runtime().scenes().currentName(), "navHome");
 }
 
 // Each ends in the built-in catalogue without a word to the user.
