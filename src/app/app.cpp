@@ -2,6 +2,7 @@
 
 #include "characters/character_config.h"
 #include "level/play/game_scene.h"
+#include "moreApps/more_apps_scene.h"
 #include "navigation/misc/splash_scene.h"
 #include "navigation/scenes/characters/characters_scene.h"
 #include "navigation/scenes/home/home_scene.h"
@@ -51,7 +52,9 @@ NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
 
     case SceneId::settings: break;
 
-    case SceneId::moreApps: break;
+    case SceneId::moreApps:
+      if (moreApps_) return parent.add<MoreAppsScene>(navigation_, *moreApps_, parentLock_);
+      break;
 
     case SceneId::loading: return parent.add<LoadingScene>(navigation_, params);
   }
@@ -63,8 +66,13 @@ ChapterTotals App::indexChapters() {
   return chapterIndex_.totals();
 }
 
-void App::initMoreApps() {}
+void App::initMoreApps() {
+  moreApps_.emplace(services(), navigation_, parentLock_);
+  moreApps_->init();
+}
 
-void App::destroyMoreApps() {}
+void App::destroyMoreApps() {
+  if (moreApps_) moreApps_->destroy();
+}
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include "app/block_kinds.h"
 #include "foundation/foundation.h"
 #include "level/play/chapter_index.h"
+#include "moreApps/more_apps.h"
 #include "navigation/controller/navigation.h"
 #include "navigation/misc/parent_lock.h"
 
@@ -31,6 +32,8 @@ class App final : private NavigationHost {
 
   Services& services() { return foundation_.services(); }
   Navigation& navigation() { return navigation_; }
+  // Null outside the life of the more-apps data.
+  MoreApps* moreApps() { return moreApps_ ? &*moreApps_ : nullptr; }
 
  private:
   NavScene& makeScene(SceneId id, Group& parent, const SceneParams& params) override;
@@ -43,6 +46,7 @@ class App final : private NavigationHost {
   ChapterIndex chapterIndex_;
   BlockKinds blockKinds_ = blockKinds();
   Navigation navigation_;
+  std::optional<MoreApps> moreApps_;
 };
 
 }  // namespace bw

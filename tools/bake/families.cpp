@@ -9,6 +9,7 @@
 #include "bake/films/films.h"
 #include "bake/home/home.h"
 #include "bake/mechanisms/mechanisms.h"
+#include "bake/moreapps/moreapps.h"
 #include "bake/music/music.h"
 #include "bake/props/props.h"
 #include "bake/scenery/scenery.h"
@@ -29,6 +30,7 @@ void addFamilies(Catalogue& catalogue) {
   family("films", addFilms);
   family("home", addHome);
   family("mechanisms", addMechanisms);
+  family("moreapps", addMoreApps);
   family("props", addProps);
   family("music", addMusic);
   family("scenery", addScenery);
