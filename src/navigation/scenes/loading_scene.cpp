@@ -1,5 +1,6 @@
 #include "navigation/scenes/loading_scene.h"
 
+#include "foundation/common/clean_up.h"
 #include "foundation/common/folders.h"
 #include "foundation/common/screen_metrics.h"
 #include "foundation/services.h"
@@ -37,7 +38,7 @@ void LoadingScene::create() {
       .y = screen.halfH,
       .w = kVideoSize.width,
       .h = kVideoSize.height,
-      .playback = {.onPlay = [this] { still_->alpha = 0; }, .onPlayDelay = [this](bool) { goOnToGame({}); }}});
+      .playback = {.onPlay = [this] { if (still_) still_->alpha = 0; }, .onPlayDelay = [this](bool) { goOnToGame({}); }}});
 }
 
 void LoadingScene::didShow() {
@@ -47,8 +48,16 @@ void LoadingScene::didShow() {
 
 void LoadingScene::willHide() {
   if (video_) video_->destroyVideo(true);
-  still_->alpha = 0;
+  if (still_) {
+    still_->alpha = 0;
+    still_->remove();
+    still_ = nullptr;
+  }
   NavScene::willHide();
+}
+
+void LoadingScene::destroy() {
+  cleanUpDisplayObjects(this, true);
 }
 
 void LoadingScene::goOnToGame(std::optional<Ms> del) {
