@@ -23,8 +23,8 @@ TEST(LockRule, OpensEachPuzzleAfterTheLastSolvedOneAndNothingBeyondItsChapter) {
     int puzzle;
     bool open;
   } cases[] = {
-      {fresh, 1, 1, true},    {fresh, 1, 2, false},   {fresh, 2, 1, false},   {midway, 1, 12, true},
-      {midway, 2, 4, true},   {midway, 2, 5, false},  {midway, 3, 1, false},  {{.allLevelsOpen = true}, 7, 9, true},
+      {fresh, 1, 1, true},         {fresh, 1, 2, false},  {fresh, 2, 1, false},  {midway, 1, 12, true},
+      {midway, 2, 4, true},        {midway, 2, 5, false}, {midway, 3, 1, false}, {{.allLevelsOpen = true}, 7, 9, true},
       {MapProgress{}, 5, 7, true},
   };
   for (const auto& [map, chapter, puzzle, open] : cases) {

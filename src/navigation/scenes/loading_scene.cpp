@@ -32,13 +32,16 @@ void LoadingScene::create() {
   still_->setScale(kStillScale);
 
   if (!usesLoadingVideo(runtime().device().info())) return;
-  video_ = add<VideoPlayer>(VideoPlayerDef{
-      .file = kNavImgDir + "navLoading/loading.mp4",
-      .x = screen.halfW,
-      .y = screen.halfH,
-      .w = kVideoSize.width,
-      .h = kVideoSize.height,
-      .playback = {.onPlay = [this] { if (still_) still_->alpha = 0; }, .onPlayDelay = [this](bool) { goOnToGame({}); }}});
+  video_ = add<VideoPlayer>(VideoPlayerDef{.file = kNavImgDir + "navLoading/loading.mp4",
+                                           .x = screen.halfW,
+                                           .y = screen.halfH,
+                                           .w = kVideoSize.width,
+                                           .h = kVideoSize.height,
+                                           .playback = {.onPlay =
+                                                            [this] {
+                                                              if (still_) still_->alpha = 0;
+                                                            },
+                                                        .onPlayDelay = [this](bool) { goOnToGame({}); }}});
 }
 
 void LoadingScene::didShow() {

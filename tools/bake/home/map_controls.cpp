@@ -47,15 +47,13 @@ void addMapControls(Catalogue& catalogue) {
   sheet.frame("hallo_circle", centred(200, 200), halo);
   for (int type = 1; type <= kLineTypes; ++type) {
     const int length = type * kLineStep;
-    sheet.frame("line_type_" + std::to_string(type), {length, kLineThickness, 0, 0}, [length] {
-      return dottedLine(length);
-    });
+    sheet.frame("line_type_" + std::to_string(type), {length, kLineThickness, 0, 0},
+                [length] { return dottedLine(length); });
   }
   sheet.frame("planet_text", centred(540, 200), [] { return titleWords("Planet"); });
   for (int chapter = 1; chapter <= 7; ++chapter) {
-    sheet.frame("num_" + std::to_string(chapter), centred(130, 200), [chapter] {
-      return titleWords(std::to_string(chapter));
-    });
+    sheet.frame("num_" + std::to_string(chapter), centred(130, 200),
+                [chapter] { return titleWords(std::to_string(chapter)); });
   }
 }
 

@@ -45,7 +45,8 @@ Svg cap(const Look& look, double thickness) {
   Shape lobes;
   Dice dice(look.seed + 7);
   for (int step = 0; step < 60; ++step) {
-    lobes += circle(polar(kRim - thickness * 0.55, step * 6 + dice.between(-1.5, 1.5)), thickness * dice.between(0.5, 0.62));
+    lobes +=
+        circle(polar(kRim - thickness * 0.55, step * 6 + dice.between(-1.5, 1.5)), thickness * dice.between(0.5, 0.62));
   }
   const Svg band = circle({}, kRim - thickness * 0.45).stroke(look.cap, thickness * 0.9) + lobes.fill(look.cap);
   const Shape disc = circle({}, kRim);
@@ -64,8 +65,9 @@ Svg atmosphere(Color color) {
 }
 
 Svg ball(const Look& look, const Svg& markings, double capThickness, const Svg& onTop = {}) {
-  return atmosphere(look.cap) + circle({}, kRim).fill(radialAt({{0, look.rock.lighter(0.18)}, {1, look.rock.darker(0.3)}},
-                                                              {-120, -130}, 600)) +
+  return atmosphere(look.cap) +
+         circle({}, kRim).fill(
+             radialAt({{0, look.rock.lighter(0.18)}, {1, look.rock.darker(0.3)}}, {-120, -130}, 600)) +
          markings.clipped(circle({}, kRim - 10)) + cap(look, capThickness) + onTop + lightAndShade();
 }
 
@@ -223,8 +225,9 @@ Svg portalPlanet() {
 
 Svg lazerPlanet() {
   const Look look{.rock = 0xc9794a, .cap = 0x7ee06a, .seed = 21};
-  const Svg plants = onRim(antenna(0x7dffe3), 20) + onRim(grassTuft(0x5cc04a), 64) + onRim(flower(64, 6, 0x4aa83a, 0xffe14a), 100) +
-                     onRim(antenna(0xffe14a), 140) + onRim(grassTuft(0x5cc04a), 186) + onRim(antenna(0x7dffe3), 236) +
+  const Svg plants = onRim(antenna(0x7dffe3), 20) + onRim(grassTuft(0x5cc04a), 64) +
+                     onRim(flower(64, 6, 0x4aa83a, 0xffe14a), 100) + onRim(antenna(0xffe14a), 140) +
+                     onRim(grassTuft(0x5cc04a), 186) + onRim(antenna(0x7dffe3), 236) +
                      onRim(flower(58, -6, 0x4aa83a, 0xff8fb8), 280) + onRim(grassTuft(0x5cc04a), 320);
   Svg seams;
   for (int seam = 0; seam < 4; ++seam) {
@@ -249,8 +252,8 @@ Svg glassPlanet() {
 }
 
 Svg planet7Glow() {
-  return circle({}, 191).fill(radial({{0.62, Color(0x7dffe3).alpha(0.45)}, {0.78, Color(0x9a8cff).alpha(0.25)},
-                                      {1, Color(0xff7ad8).alpha(0)}}));
+  return circle({}, 191).fill(radial(
+      {{0.62, Color(0x7dffe3).alpha(0.45)}, {0.78, Color(0x9a8cff).alpha(0.25)}, {1, Color(0xff7ad8).alpha(0)}}));
 }
 
 // Creatures.
@@ -295,7 +298,9 @@ Svg gooPuddle(double width) {
 }
 
 Svg gooCritter(int frame) {
-  const eaters::GulperPose pose{.flap = frame == 0 ? -0.8 : frame == 1 ? 0 : 0.8,
+  const eaters::GulperPose pose{.flap = frame == 0   ? -0.8
+                                        : frame == 1 ? 0
+                                                     : 0.8,
                                 .look = {frame == 2 ? 0.6 : -0.4, -0.3},
                                 .lid = frame == 1 ? 0.3 : 0,
                                 .tongue = frame == 2 ? 0.4 : 0};
@@ -322,8 +327,13 @@ Svg gooBurst(const Moment& now) {
   }
   const double crown = bump(during(t, 0.02, 0.4));
   if (crown > 0) {
-    drawn += blob({{-40, 0}, {-30, -50 * crown}, {-10, -20 * crown}, {0, -70 * crown}, {10, -20 * crown},
-                   {30, -50 * crown}, {40, 0}})
+    drawn += blob({{-40, 0},
+                   {-30, -50 * crown},
+                   {-10, -20 * crown},
+                   {0, -70 * crown},
+                   {10, -20 * crown},
+                   {30, -50 * crown},
+                   {40, 0}})
                  .fill(vertical(0xc8ff6a, 0x8ad83a));
   }
   return drawn;
@@ -373,8 +383,9 @@ Svg bigMonster() {
   Svg drawn = taper({{-70, -90}, {-100, -140}, {-120, -150}}, 20, 8).fill(skin.darker(0.2)) +
               taper({{70, -90}, {100, -140}, {120, -150}}, 20, 8).fill(skin.darker(0.2)) +
               shaded(circle({-120, -150}, 14), 0xffe14a) + shaded(circle({120, -150}, 14), 0xffe14a);
-  drawn += shaded(head, skin, {.markings = circle({-70, 40}, 16).fill(kWhite.alpha(0.3)) +
-                                           circle({80, 70}, 12).fill(kWhite.alpha(0.3))});
+  drawn += shaded(
+      head, skin,
+      {.markings = circle({-70, 40}, 16).fill(kWhite.alpha(0.3)) + circle({80, 70}, 12).fill(kWhite.alpha(0.3))});
   drawn += drawEye({.centre = {-46, -36}, .radius = 34, .look = {0.2, 0.4}, .lid = skin}) +
            drawEye({.centre = {46, -36}, .radius = 34, .look = {0.2, 0.4}, .lid = skin}) +
            path("M-40 20Q0 60 40 20").stroke(kInk, 9) + box({-12, 34}, 14, 14, 3).fill(kWhite) +

@@ -127,8 +127,8 @@ void ChapterPage::stopAnims() {
 void ChapterPage::revealPage(const LastPlayedMark& mark) {
   for (PuzzleButton* button : buttons) {
     const Ms delay = kPopStagger * (button->num - 1);
-    Sprite* line = button->num >= 2 && button->num - 2 < static_cast<int>(lines.size()) ? lines[button->num - 2]
-                                                                                         : nullptr;
+    Sprite* line =
+        button->num >= 2 && button->num - 2 < static_cast<int>(lines.size()) ? lines[button->num - 2] : nullptr;
     button->numCircle->setScale(kPopScale);
     gradualAlpha({.obj = button->numCircle, .v1 = 1, .dur = kPopTime, .del = delay, .transIndex = kAlphaTransIndex});
     scaleObj({.obj = button->numCircle,
@@ -140,8 +140,8 @@ void ChapterPage::revealPage(const LastPlayedMark& mark) {
               .start =
                   [line] {
                     if (line) {
-                      gradualAlpha({.obj = line, .v1 = 1, .dur = kPopTime, .del = kPopStagger,
-                                    .transIndex = kAlphaTransIndex});
+                      gradualAlpha(
+                          {.obj = line, .v1 = 1, .dur = kPopTime, .del = kPopStagger, .transIndex = kAlphaTransIndex});
                     }
                   },
               .func = [button] { button->touchEnabled = true; }});
@@ -149,7 +149,11 @@ void ChapterPage::revealPage(const LastPlayedMark& mark) {
       button->setNumberColour(true);
       mark.marker.setScale(kPopScale);
       gradualAlpha({.obj = mark.marker, .v1 = 1, .dur = kPopTime, .del = delay, .transIndex = kAlphaTransIndex});
-      scaleObj({.obj = mark.marker, .sc = 1, .dur = kPopTime, .del = delay, .ease = Ease::outElastic,
+      scaleObj({.obj = mark.marker,
+                .sc = 1,
+                .dur = kPopTime,
+                .del = delay,
+                .ease = Ease::outElastic,
                 .transIndex = kScTransIndex});
     }
   }

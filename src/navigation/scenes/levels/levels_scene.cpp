@@ -17,8 +17,8 @@
 #include "navigation/controller/navigation.h"
 #include "navigation/scenes/levels/map_layout.h"
 #include "navigation/scenes/menu_backdrop.h"
-#include "platform/input/input.h"
 #include "platform/display/sprite.h"
+#include "platform/input/input.h"
 #include "platform/runtime.h"
 
 namespace bw {
@@ -35,12 +35,12 @@ constexpr int kReviewAfterChapter = 3;
 
 // The same number in a few stars' places keeps the field from looking ruled.
 std::vector<Vec2> starPlaces() {
-  const std::vector<Vec2> first = {
-      {-960, -610}, {-880, 140},  {-790, -250}, {-700, 560},  {-590, -680}, {-470, 300},  {-380, -120},
-      {-260, 640},  {-150, -520}, {-40, 420},   {70, -700},   {180, 90},    {300, -330},  {400, 610},
-      {520, -600},  {630, 250},   {740, -150},  {850, 680},   {960, -470},  {1080, 380},  {1190, -690},
-      {1300, 20},   {1410, -330}, {1530, 560},  {1640, -560}, {1760, 260},  {1870, -120}, {1990, 650},
-      {2100, -640}, {2220, 400},  {2340, -280}, {2450, 120},  {2570, -530}};
+  const std::vector<Vec2> first = {{-960, -610}, {-880, 140}, {-790, -250}, {-700, 560}, {-590, -680}, {-470, 300},
+                                   {-380, -120}, {-260, 640}, {-150, -520}, {-40, 420},  {70, -700},   {180, 90},
+                                   {300, -330},  {400, 610},  {520, -600},  {630, 250},  {740, -150},  {850, 680},
+                                   {960, -470},  {1080, 380}, {1190, -690}, {1300, 20},  {1410, -330}, {1530, 560},
+                                   {1640, -560}, {1760, 260}, {1870, -120}, {1990, 650}, {2100, -640}, {2220, 400},
+                                   {2340, -280}, {2450, 120}, {2570, -530}};
   std::vector<Vec2> all = first;
   // Nearly the same again, farther on.
   for (size_t index = 0; index < first.size(); ++index) {
@@ -67,8 +67,7 @@ std::string subtitleId(Difficulty mode) {
 
 }  // namespace
 
-LevelsScene::LevelsScene(Attach at, Navigation& navigation, const ChapterIndex& chapterIndex,
-                         const SceneParams& params)
+LevelsScene::LevelsScene(Attach at, Navigation& navigation, const ChapterIndex& chapterIndex, const SceneParams& params)
     : NavScene(at, navigation),
       chapterIndex_(chapterIndex),
       params_(params),
@@ -127,10 +126,9 @@ void LevelsScene::createPage() {
                                  .extraMovePage = 150,
                                  .scrollDur = 1500ms,
                                  .soundID = "arrowTap"});
-  page_->soundsTable.loadSounds({.dir = kSoundsCommonDir,
-                                 .soundsInit = {{"tick", "level_tick.mp3"},
-                                                {"arrowTap", "next_prev.mp3"},
-                                                {"error", "error.mp3"}}});
+  page_->soundsTable.loadSounds(
+      {.dir = kSoundsCommonDir,
+       .soundsInit = {{"tick", "level_tick.mp3"}, {"arrowTap", "next_prev.mp3"}, {"error", "error.mp3"}}});
   page_->customOnGoToPage = [this](const PageTurn& turn) { onGoToPage(turn); };
 }
 
@@ -140,13 +138,11 @@ void LevelsScene::createArrows() {
   const double leftX = hasNotch ? runtime().screen().safeArea().xMin + 20 : screen.leftEdge + kArrowInset;
   const double rightX = hasNotch ? screen.rightEdge - screen.notchW - 20 : screen.rightEdge - kArrowInset;
   const auto make = [&](ArrowType type, double x, double rot) -> ScrollArrow& {
-    ScrollArrow& arrow = createScrollArrow(*this, {.type = type,
-                                                   .x = x,
-                                                   .y = screen.halfH,
-                                                   .rot = rot,
-                                                   .page = page_,
-                                                   .hideAlpha = 0.2,
-                                                   .tapCondition = [this] { return isInteractive_; }});
+    ScrollArrow& arrow = createScrollArrow(
+        *this,
+        {.type = type, .x = x, .y = screen.halfH, .rot = rot, .page = page_, .hideAlpha = 0.2, .tapCondition = [this] {
+           return isInteractive_;
+         }});
     arrow.tapAction = [this](ScrollArrow&) { lastArrowTapTime_ = runtime().now(); };
     return arrow;
   };
@@ -178,8 +174,8 @@ void LevelsScene::createChapterPages() {
   const int totalChapters = chapterIndex_.getTotalChapters(diffMode_);
   for (int chapter = 1; chapter <= totalChapters; ++chapter) {
     const int puzzles = chapterIndex_.getTotalPuzzles(diffMode_, chapter);
-    ChapterPage& page = chapters_->add<ChapterPage>(sheets_, language, chapter, puzzles,
-                                                    layOutChapter(puzzles, step), step, subtitle);
+    ChapterPage& page =
+        chapters_->add<ChapterPage>(sheets_, language, chapter, puzzles, layOutChapter(puzzles, step), step, subtitle);
     page.setPosition({(chapter - 1) * screen.screenW + screen.screenW / 2, ScreenMetrics::halfH});
     page.planet->touch.listen([this, &page](const TouchEvent& event) { return onPlanetTouch(page, event); });
     page.planet->tap.listen([this, &page](const TapEvent&) { return onPlanetTap(page); });
@@ -413,8 +409,7 @@ bool LevelsScene::onPlanetTap(ChapterPage& page) {
   return true;
 }
 
-void LevelsScene::refuseLockedTap(Node& obj, double centre, double amplitude, TransIndex slot,
-                                  bool chapterIsClosed) {
+void LevelsScene::refuseLockedTap(Node& obj, double centre, double amplitude, TransIndex slot, bool chapterIsClosed) {
   if (!isInteractive_) return;
   page_->soundsTable.playSound("error");
   Ref<Node> shaken = obj;

@@ -23,7 +23,8 @@ std::vector<Vec2> slots(double step) {
   const double inner = planetLeft - kGap - hitW / 2;
   const double outer = inner - hitW - kGap;
   std::vector<Vec2> left;
-  for (int row = 0; row < kRowsPerSide; ++row) left.push_back({row % 2 == 0 ? outer : inner, kTopRowY + row * kRowStep});
+  for (int row = 0; row < kRowsPerSide; ++row)
+    left.push_back({row % 2 == 0 ? outer : inner, kTopRowY + row * kRowStep});
 
   std::vector<Vec2> path = left;
   const double bottomStep = std::max(kMinBottomStep, hitW + kGap);

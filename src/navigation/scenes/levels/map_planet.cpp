@@ -76,8 +76,8 @@ void MapPlanet::buildCheesePlanet(const MapSheets& sheets) {
   // Outside the turning group: it keeps to the top while the planet rolls on beneath it.
   cheeseMonster_ = &add<Sprite>(
       sheets.one,
-      std::vector<Sequence>{{.name = "run", .frames = sheets.one->numberedFrames("cheese_monster_walk", 1, 5),
-                             .time = 500ms}});
+      std::vector<Sequence>{
+          {.name = "run", .frames = sheets.one->numberedFrames("cheese_monster_walk", 1, 5), .time = 500ms}});
   cheeseMonster_->setPosition({0, -kH / 2 + 10});
 }
 
@@ -106,10 +106,8 @@ void MapPlanet::buildElevatorPlanet(const MapSheets& sheets) {
   } places[] = {{{0, -kH / 2 + 6}, 0}, {{-kW / 2 + 50, kH / 4 - 18}, -117}, {{kW / 2 - 50, kH / 4 - 18}, 117}};
   for (const auto& [at, rotation] : places) {
     Sprite& monster = rotating_->add<Sprite>(
-        sheets.one, std::vector<Sequence>{{.name = "bounce",
-                                           .frames = frames,
-                                           .loopCount = 1,
-                                           .loopDirection = LoopDirection::bounce}});
+        sheets.one, std::vector<Sequence>{
+                        {.name = "bounce", .frames = frames, .loopCount = 1, .loopDirection = LoopDirection::bounce}});
     monster.setPosition(at);
     monster.rotation = rotation;
     elevMonsters_.push_back(&monster);
@@ -146,9 +144,9 @@ void MapPlanet::buildGooPlanet(const MapSheets& sheets) {
   } soils[] = {{{0, -kH / 2 + 96}, -1}, {{-kW / 2 + 123, kH / 4 - 70}, -116}, {{kW / 2 - 123, kH / 4 - 70}, 114}};
   for (const auto& [at, rotation] : soils) {
     Sprite& soil = rotating_->add<Sprite>(
-        sheets.one, std::vector<Sequence>{{.name = "main",
-                                           .frames = sheets.one->numberedFrames("goo_animation", 1, 40),
-                                           .loopCount = 1}});
+        sheets.one,
+        std::vector<Sequence>{
+            {.name = "main", .frames = sheets.one->numberedFrames("goo_animation", 1, 40), .loopCount = 1}});
     soil.setPosition(at);
     soil.rotation = rotation;
     greenSoils_.push_back(&soil);
@@ -165,10 +163,8 @@ void MapPlanet::playGooMonster(int index) {
                       Callback then) {
     moveXY({.obj = monster, .x = x, .y = y, .dur = 300ms, .transIndex = slot, .parentLvl = 2, .func = then});
   };
-  leg(goo.monster, goo.out.x, {}, moveXTransIndex,
-      [=] { leg(goo.monster, goo.rest.x, {}, moveXTransIndex, {}); });
-  leg(goo.monster, {}, goo.out.y, moveYTransIndex,
-      [=] { leg(goo.monster, {}, goo.rest.y, moveYTransIndex, {}); });
+  leg(goo.monster, goo.out.x, {}, moveXTransIndex, [=] { leg(goo.monster, goo.rest.x, {}, moveXTransIndex, {}); });
+  leg(goo.monster, {}, goo.out.y, moveYTransIndex, [=] { leg(goo.monster, {}, goo.rest.y, moveYTransIndex, {}); });
 }
 
 void MapPlanet::buildEmitterPlanet(std::string_view file) {
@@ -219,8 +215,8 @@ void MapPlanet::cycleEyes(std::vector<Sprite*> eyes, Ms delay) {
 }
 
 void MapPlanet::startAnims() {
-  rotateInfinitely({.obj = rotating_, .dur = kPlanetTurn, .transIndex = rotTransIndex, .parentLvl = 1,
-                    .dir = TurnDir::incr});
+  rotateInfinitely(
+      {.obj = rotating_, .dur = kPlanetTurn, .transIndex = rotTransIndex, .parentLvl = 1, .dir = TurnDir::incr});
   Random& random = runtime().random();
   switch (num_) {
     case 1: cheeseMonster_->play(); break;
@@ -237,8 +233,8 @@ void MapPlanet::startAnims() {
     case 5:
       timers_[0].resume();
       for (Sprite* portal : portals_) {
-        rotateInfinitely({.obj = portal, .dur = randomMs(random, 1500, 2000), .transIndex = kTurnSlot,
-                          .dir = TurnDir::decr});
+        rotateInfinitely(
+            {.obj = portal, .dur = randomMs(random, 1500, 2000), .transIndex = kTurnSlot, .dir = TurnDir::decr});
       }
       rotateInfinitely({.obj = dummyGlobeGr_, .dur = kPlanetTurn, .transIndex = kTurnSlot, .dir = TurnDir::incr});
       rotateInfinitely({.obj = crate_, .dur = kCrateTurn, .transIndex = kTurnSlot, .dir = TurnDir::incr});
@@ -303,29 +299,39 @@ void MapPlanet::checkCratePos() {
 void MapPlanet::teleportCrate(int portal) {
   animActive_ = true;
   scaleObj({.obj = crate_, .sc = kCrateFinSc, .dur = kPortalLeg, .del = kPortalLeg, .transIndex = kScaleSlot});
-  gradualAlpha({.obj = crate_, .v1 = 0, .dur = kPortalLeg, .del = kPortalLeg, .transIndex = kFadeSlot,
-                .func = [this, portal] {
-                  reparentKeepingPlace(*crate_, *this);
-                  const int exit = exitPortal(portal, runtime().random());
-                  crate_->setPosition(portals_[exit - 1]->position());
-                  lastPortal_ = exit;
-                  gradualAlpha({.obj = crate_, .v1 = 1, .dur = kPortalLeg, .transIndex = kFadeSlot,
-                                .func = [this] {
-                                  reparentKeepingPlace(*crate_, *dummyGlobeGr_);
-                                  scaleObj({.obj = crate_, .sc = kCrateNormalSc, .dur = kPortalLeg,
-                                            .transIndex = kScaleSlot, .func = [this] { animActive_ = false; }});
-                                }});
-                }});
+  gradualAlpha(
+      {.obj = crate_, .v1 = 0, .dur = kPortalLeg, .del = kPortalLeg, .transIndex = kFadeSlot, .func = [this, portal] {
+         reparentKeepingPlace(*crate_, *this);
+         const int exit = exitPortal(portal, runtime().random());
+         crate_->setPosition(portals_[exit - 1]->position());
+         lastPortal_ = exit;
+         gradualAlpha(
+             {.obj = crate_, .v1 = 1, .dur = kPortalLeg, .transIndex = kFadeSlot, .func = [this] {
+                reparentKeepingPlace(*crate_, *dummyGlobeGr_);
+                scaleObj(
+                    {.obj = crate_, .sc = kCrateNormalSc, .dur = kPortalLeg, .transIndex = kScaleSlot, .func = [this] {
+                       animActive_ = false;
+                     }});
+              }});
+       }});
 }
 
 void MapPlanet::moveMonster(Ms delay) {
   dummyGlobeGr_->rotation += runtime().random().between(-360, 360);
   timers_[0] = after(delay, [this] {
     monster_->isVisible = true;
-    moveXY({.obj = monster_, .y = monsterFinY_, .dur = 1500ms, .ease = Ease::inOutElastic,
-            .transIndex = kMoveTransIndex, .func = [this] {
-              moveXY({.obj = monster_, .y = monsterInitY_, .dur = 1000ms, .ease = Ease::inBack,
-                      .transIndex = kMoveTransIndex, .func = [this] {
+    moveXY({.obj = monster_,
+            .y = monsterFinY_,
+            .dur = 1500ms,
+            .ease = Ease::inOutElastic,
+            .transIndex = kMoveTransIndex,
+            .func = [this] {
+              moveXY({.obj = monster_,
+                      .y = monsterInitY_,
+                      .dur = 1000ms,
+                      .ease = Ease::inBack,
+                      .transIndex = kMoveTransIndex,
+                      .func = [this] {
                         monster_->isVisible = false;
                         moveMonster(randomMs(runtime().random(), kMonsterMinDelay, kMonsterMaxDelay));
                       }});
