@@ -150,9 +150,9 @@ Svg gooDrips(Color goo) {
   Dice dice(31);
   for (int drip = 0; drip < 14; ++drip) {
     const double degrees = drip * (360.0 / 14) + dice.between(-6, 6);
-    const double length = dice.between(40, 90);
-    const Shape drop = box({0, length / 2}, 22, length, 11) + circle({0, length}, 15);
-    drawn += drop.fill(vertical(goo, goo.darker(0.15))).moved(0, -kRim + 20).rotated(degrees);
+    const double length = dice.between(30, 70);
+    const Shape drop = taper({{0, -4}, {0, length * 0.6}, {0, length}}, 40, 20) + circle({0, length + 2}, 12);
+    drawn += drop.fill(vertical(goo, goo.darker(0.12))).moved(0, -kRim + 28).rotated(degrees);
   }
   return drawn;
 }
@@ -247,13 +247,20 @@ Svg glassPlanet() {
     glints += polygon({polar(40, glint * 60), polar(320, glint * 60 + 8), polar(320, glint * 60 + 22)})
                   .fill(Color(0x8fb0ff).alpha(0.12));
   }
+  for (int band = 0; band < 3; ++band) {
+    const double y = -150 + band * 120;
+    glints += curve({{-340, y + 40}, {-150, y - 40}, {60, y + 30}, {340, y - 30}})
+                  .stroke(Color(band == 1 ? 0xff7ad8 : 0x7dffe3).alpha(0.16), 46);
+  }
   glints += sparkle({-120, -60}, 22, 0xbfe8ff) + sparkle({140, 90}, 16, 0xffc8f0) + sparkle({30, -190}, 12);
   return plants + ball(look, glints, 30);
 }
 
+// Drawn at twice this size behind the planet, of which only the outer ring shows.
 Svg planet7Glow() {
-  return circle({}, 191).fill(radial(
-      {{0.62, Color(0x7dffe3).alpha(0.45)}, {0.78, Color(0x9a8cff).alpha(0.25)}, {1, Color(0xff7ad8).alpha(0)}}));
+  return circle({}, 191).fill(radial({{0.84, Color(0x7dffe3).alpha(0.95)},
+                                      {0.92, Color(0x9a8cff).alpha(0.7)},
+                                      {1, Color(0xff7ad8).alpha(0)}}));
 }
 
 // Creatures.

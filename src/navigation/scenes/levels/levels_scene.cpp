@@ -54,11 +54,21 @@ struct BackgroundPlanet {
   Vec2 at;
 };
 
-// Along the width of seven pages, which the planets cross at 0.9 of the pages' speed.
-constexpr BackgroundPlanet kBackgroundPlanets[] = {
-    {"planet_yellow", {180, 1330}},  {"planet_cyan", {1880, 200}},    {"planet_purple", {3460, 1360}},
-    {"planet_yellow", {4920, 190}},  {"planet_purple", {6100, 1340}}, {"planet_cyan", {7560, 220}},
-    {"planet_yellow", {9040, 1350}}, {"planet_purple", {10330, 210}}, {"planet_yellow", {11600, 1320}}};
+// They cross the pages at 0.9 of the pages' speed, and so move 0.1 of a page back at each turn. Placed a turn apart,
+// each rests in a free corner of the page, at the right of one and at the left of the next.
+constexpr double kTurnShift = 0.9 * ScreenMetrics::fullW;
+constexpr double kRightCorner = 1930;
+constexpr double kHighY = 230;
+constexpr double kLowY = 1320;
+constexpr BackgroundPlanet kBackgroundPlanets[] = {{"planet_yellow", {kRightCorner - kTurnShift, kLowY}},
+                                                   {"planet_cyan", {kRightCorner, kHighY}},
+                                                   {"planet_purple", {kRightCorner + kTurnShift, kLowY}},
+                                                   {"planet_yellow", {kRightCorner + 2 * kTurnShift, kHighY}},
+                                                   {"planet_purple", {kRightCorner + 3 * kTurnShift, kLowY}},
+                                                   {"planet_cyan", {kRightCorner + 4 * kTurnShift, kHighY}},
+                                                   {"planet_yellow", {kRightCorner + 5 * kTurnShift, kLowY}},
+                                                   {"planet_purple", {kRightCorner + 6 * kTurnShift, kHighY}},
+                                                   {"planet_yellow", {kRightCorner + 6 * kTurnShift, kLowY}}};
 constexpr double kBackgroundPlanetScale = 0.55;
 
 std::string subtitleId(Difficulty mode) {
