@@ -195,5 +195,21 @@ TEST_F(LevelMap, ATapOnALockedPuzzleOrAClosedPlanetDoesNothing) {
   EXPECT_EQ(profiles().puzzleLastPlayed(), (PuzzleId{1, 1}));
 }
 
+TEST_F(LevelMap, IgnoresButtonsJustAfterAnArrowTapAndUntilTheyHavePoppedIn) {
+  profiles().setPuzzleProgress({1, 1});
+  LevelsScene& map = openMap();
+  driver.tap({ScreenMetrics::fullW - 110, ScreenMetrics::halfH});
+  driver.wait(1500ms);
+  driver.tap({110, ScreenMetrics::halfH});
+  driver.wait(500ms);
+  tapPuzzle(map, 1, 2);
+  driver.wait(100ms);
+  EXPECT_EQ(profiles().puzzleLastPlayed(), (PuzzleId{1, 1}));
+
+  driver.wait(1500ms);
+  tapPuzzle(map, 1, 2);
+  EXPECT_EQ(profiles().puzzleLastPlayed(), (PuzzleId{1, 2}));
+}
+
 }  // namespace
 }  // namespace bw
