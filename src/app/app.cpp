@@ -6,6 +6,7 @@
 #include "navigation/misc/splash_scene.h"
 #include "navigation/scenes/characters/characters_scene.h"
 #include "navigation/scenes/home/home_scene.h"
+#include "navigation/scenes/levels/levels_scene.h"
 #include "navigation/scenes/loading_scene.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
@@ -46,7 +47,7 @@ NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
 
     case SceneId::parents: break;
 
-    case SceneId::levels: break;
+    case SceneId::levels: return parent.add<LevelsScene>(navigation_, chapterIndex_, params);
 
     case SceneId::characters: return parent.add<CharactersScene>(navigation_);
 

@@ -1,5 +1,6 @@
 #include "navigation/scenes/loading_scene.h"
 
+#include "foundation/common/clean_up.h"
 #include "foundation/common/folders.h"
 #include "foundation/common/screen_metrics.h"
 #include "foundation/services.h"
@@ -31,13 +32,16 @@ void LoadingScene::create() {
   still_->setScale(kStillScale);
 
   if (!usesLoadingVideo(runtime().device().info())) return;
-  video_ = add<VideoPlayer>(VideoPlayerDef{
-      .file = kNavImgDir + "navLoading/loading.mp4",
-      .x = screen.halfW,
-      .y = screen.halfH,
-      .w = kVideoSize.width,
-      .h = kVideoSize.height,
-      .playback = {.onPlay = [this] { still_->alpha = 0; }, .onPlayDelay = [this](bool) { goOnToGame({}); }}});
+  video_ = add<VideoPlayer>(VideoPlayerDef{.file = kNavImgDir + "navLoading/loading.mp4",
+                                           .x = screen.halfW,
+                                           .y = screen.halfH,
+                                           .w = kVideoSize.width,
+                                           .h = kVideoSize.height,
+                                           .playback = {.onPlay =
+                                                            [this] {
+                                                              if (still_) still_->alpha = 0;
+                                                            },
+                                                        .onPlayDelay = [this](bool) { goOnToGame({}); }}});
 }
 
 void LoadingScene::didShow() {
@@ -47,8 +51,16 @@ void LoadingScene::didShow() {
 
 void LoadingScene::willHide() {
   if (video_) video_->destroyVideo(true);
-  still_->alpha = 0;
+  if (still_) {
+    still_->alpha = 0;
+    still_->remove();
+    still_ = nullptr;
+  }
   NavScene::willHide();
+}
+
+void LoadingScene::destroy() {
+  cleanUpDisplayObjects(this, true);
 }
 
 void LoadingScene::goOnToGame(std::optional<Ms> del) {

@@ -15,6 +15,7 @@ class LoadingScene : public NavScene {
   void create() override;
   void didShow() override;
   void willHide() override;
+  void destroy() override;
 
  private:
   void goOnToGame(std::optional<Ms> del);

@@ -7,6 +7,8 @@ void addHome(Catalogue& catalogue) {
   home::addControls(catalogue);
   home::addFrontPage(catalogue);
   home::addParentLock(catalogue);
+  home::addMapPlanets(catalogue);
+  home::addMapControls(catalogue);
 }
 
 }  // namespace bw::bake

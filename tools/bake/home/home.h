@@ -22,6 +22,8 @@ void addMenuSky(Catalogue& catalogue);
 void addControls(Catalogue& catalogue);
 void addFrontPage(Catalogue& catalogue);
 void addParentLock(Catalogue& catalogue);
+void addMapPlanets(Catalogue& catalogue);
+void addMapControls(Catalogue& catalogue);
 
 }  // namespace home
 }  // namespace bw::bake

@@ -61,7 +61,7 @@ double CharacterPager::xOfPage(int page) const {
   return screen_.leftEdge - (page - 1) * screen_.screenW;
 }
 
-void CharacterPager::gotoPage(int page, PageTurn turn) {
+void CharacterPager::gotoPage(int page, PagerTurn turn) {
   forceStopTouch();
   releaseIcons();
   cancelTrans(*this, kMoveXTransIndex);

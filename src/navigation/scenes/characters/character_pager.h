@@ -8,7 +8,7 @@
 
 namespace bw {
 
-struct PageTurn {
+struct PagerTurn {
   bool instant = false;
   // Called once this share of the scroll's time has passed, unless a touch or another turn comes first.
   Callback onComplete;
@@ -26,7 +26,7 @@ class CharacterPager : public Group, public Draggable {
   const std::vector<CharacterIcon*>& charsInPage(int page) const { return charsInPage_[page - 1]; }
 
   // A page beyond either end stands for that end.
-  void gotoPage(int page, PageTurn turn = {});
+  void gotoPage(int page, PagerTurn turn = {});
   void closePanelsOf(int page);
   void fadeOut(Ms delay, Ms dur);
 
