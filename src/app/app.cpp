@@ -6,6 +6,7 @@
 #include "navigation/scenes/characters/characters_scene.h"
 #include "navigation/scenes/home/home_scene.h"
 #include "navigation/scenes/loading_scene.h"
+#include "navigation/scenes/settings/settings_scene.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
 
@@ -49,7 +50,7 @@ NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
 
     case SceneId::characters: return parent.add<CharactersScene>(navigation_);
 
-    case SceneId::settings: break;
+    case SceneId::settings: return parent.add<SettingsScene>(navigation_, chapterIndex_, parentLock_);
 
     case SceneId::moreApps: break;
 

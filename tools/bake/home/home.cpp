@@ -7,6 +7,7 @@ void addHome(Catalogue& catalogue) {
   home::addControls(catalogue);
   home::addFrontPage(catalogue);
   home::addParentLock(catalogue);
+  home::addSettingsPage(catalogue);
 }
 
 }  // namespace bw::bake

@@ -22,6 +22,7 @@ void addMenuSky(Catalogue& catalogue);
 void addControls(Catalogue& catalogue);
 void addFrontPage(Catalogue& catalogue);
 void addParentLock(Catalogue& catalogue);
+void addSettingsPage(Catalogue& catalogue);
 
 }  // namespace home
 }  // namespace bw::bake
