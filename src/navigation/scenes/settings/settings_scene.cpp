@@ -497,6 +497,15 @@ bool SettingsScene::backFunction(bool fromDevice) {
   return false;
 }
 
+bool SettingsScene::isTicked(const std::string& optionId) const {
+  const auto option = std::ranges::find(options_, optionId, &TickOption::id);
+  return option != options_.end() && option->tick->isVisible;
+}
+
+bool SettingsScene::confirmPopupShows() const {
+  return confirmPopup_ && confirmPopup_->isOnScreen();
+}
+
 void SettingsScene::removeInputText() {
   if (dropdown_) dropdown_->removeInputText();
 }

@@ -36,6 +36,9 @@ class SettingsScene : public NavScene {
   void onAppExit() override;
 
   PlayerDropdown& dropdown() const { return *dropdown_; }
+  bool isTicked(const std::string& optionId) const;
+  bool confirmPopupShows() const;
+  bool helpPopupShows() const { return static_cast<bool>(soundPopup_); }
 
  private:
   friend class SettingsPage;
