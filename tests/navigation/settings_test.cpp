@@ -133,6 +133,16 @@ TEST_F(SettingsTest, TouchingAnotherPillMakesItsPlayerActiveAndTheTicksFollow) {
   EXPECT_FALSE(scene().isTicked("music"));
 }
 
+TEST_F(SettingsTest, ANameThatDrawsNothingBecomesItsSlotsDefaultName) {
+  openSettings([&] {
+    usePlayers({2, 1});
+    profiles().setName("\u200b", {.id = 2});
+  });
+  EXPECT_EQ(pill(2).label->text(), "Player 2");
+  EXPECT_EQ(profiles().name({.id = 2}), "Player 2");
+  EXPECT_EQ(profiles().name({.id = 1}), "Player 1");
+}
+
 TEST_F(SettingsTest, ALabelGrowsFromItsLengthsSizeWhileItHasRoom) {
   const struct {
     std::string name;
