@@ -6,6 +6,7 @@
 #include "navigation/scenes/characters/characters_scene.h"
 #include "navigation/scenes/home/home_scene.h"
 #include "navigation/scenes/loading_scene.h"
+#include "navigation/scenes/parents/parents_scene.h"
 #include "navigation/scenes/settings/settings_scene.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
@@ -44,7 +45,7 @@ NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
 
     case SceneId::home: return parent.add<HomeScene>(navigation_, parentLock_);
 
-    case SceneId::parents: break;
+    case SceneId::parents: return parent.add<ParentsScene>(navigation_);
 
     case SceneId::levels: break;
 
