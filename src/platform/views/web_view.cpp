@@ -119,8 +119,9 @@ CairoPicture surfaceOf(const Bitmap& bitmap) {
 
 }  // namespace
 
-// The document and everything that it has fetched. Measures are in the page's pixels.
-class WebPage final : public litehtml::document_container {
+// The document and everything that it has fetched. Measures are in the page's pixels. The requests belong to the
+// page, so that a page that has been replaced hears nothing more.
+class WebPage final : public litehtml::document_container, public Owner {
  public:
   WebPage(WebView& view, std::string address) : view_(view), address_(std::move(address)) {
     context_.load_master_stylesheet(kBaseStyles);
@@ -135,7 +136,7 @@ class WebPage final : public litehtml::document_container {
 
   void fetch() {
     Network& network = view_.runtime().network();
-    network.get(view_, {.url = address_, .timeout = kPageTimeout}, [this](const HttpResponse& response) {
+    network.get(*this, {.url = address_, .timeout = kPageTimeout}, [this](const HttpResponse& response) {
       if (!response.ok()) return;
       address_ = response.url.empty() ? address_ : response.url;
       html_ = response.body;
@@ -252,7 +253,7 @@ class WebPage final : public litehtml::document_container {
     ++waiting_;
     const std::string fileName = "web-picture-" + std::to_string(requested_.size());
     view_.runtime().network().download(
-        view_, {.url = address, .timeout = kPageTimeout}, fileName,
+        *this, {.url = address, .timeout = kPageTimeout}, fileName,
         [this, address, fileName](const HttpResponse& response) {
           --waiting_;
           if (!response.ok()) return;
@@ -361,7 +362,7 @@ class WebPage final : public litehtml::document_container {
     }
     if (!isWebAddress(address) || !requested_.insert(address).second) return;
     ++stylesWaiting_;
-    view_.runtime().network().get(view_, {.url = address, .timeout = kPageTimeout},
+    view_.runtime().network().get(*this, {.url = address, .timeout = kPageTimeout},
                                   [this, address](const HttpResponse& response) {
                                     --stylesWaiting_;
                                     styles_[address] = response.ok() ? response.body : "";
@@ -410,7 +411,11 @@ class WebPage final : public litehtml::document_container {
   }
 
   void rebuildSoon() {
-    if (stylesWaiting_ == 0) view_.after(Ms{}, [this] { build(); });
+    if (stylesWaiting_ == 0) {
+      view_.after(Ms{}, [this, page = watch()] {
+        if (page.isLive()) build();
+      });
+    }
   }
 
   void layOut() {
