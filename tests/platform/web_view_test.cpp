@@ -106,6 +106,15 @@ TEST_F(WebViewTest, LinksOpenInTheViewButOnlyToTheWeb) {
   EXPECT_EQ(view.address(), server.url("/next"));
 }
 
+TEST_F(WebViewTest, APageReplacedWhileItLoadsIsForgotten) {
+  view.load(server.url("/page"));
+  view.load(server.url("/next"));
+  settle();
+  EXPECT_EQ(view.address(), server.url("/next"));
+  EXPECT_TRUE(view.hasPage());
+  EXPECT_EQ(view.maxScrollY(), 0);
+}
+
 TEST_F(WebViewTest, APageThatFailsLeavesTheViewBlank) {
   view.load(server.url("/missing"));
   settle();
