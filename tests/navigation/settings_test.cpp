@@ -265,6 +265,16 @@ TEST_F(SettingsTest, DeletingPassesTheLockAndThenTheNeighbourBelowTakesOver) {
   EXPECT_THAT(file(3), ::testing::Optional(::testing::Not(::testing::HasSubstr("Player 3"))));
 }
 
+TEST_F(SettingsTest, ThePressedBinSettlesAgain) {
+  openSettings([&] { usePlayers({1, 2}); });
+  scrollToBottom();
+  driver.tap(kBin);
+  driver.wait(300ms);
+  driver.tap(kCancel);
+  driver.wait(1500ms);
+  EXPECT_NEAR(scene().bin().xScale, 1, 1e-3);
+}
+
 TEST_F(SettingsTest, TheDeviceBackKeyClosesTheLockThenThePopupsThenLeaves) {
   openSettings([&] { usePlayers({1, 2}); });
   scrollToBottom();

@@ -284,9 +284,11 @@ void SettingsScene::buildDeleteBand() {
   area.isHitTestable = true;
   bin_->add<Image>(kSettingsImgDir + "binBase.png", 175, 175);
   bin_->add<Image>(kSettingsImgDir + "binCap.png", 82, 27).y = -175 / 2.0 + 52;
+  // It keeps the finger from the page, which would take it and never let the bin settle.
   addTouchFeedback({.obj = area,
                     .animObj = Ref<Node>(*bin_),
                     .sc = kPressScale,
+                    .disableTouchesBelow = true,
                     .beganCondition = [this] { return canDeletePlayer(); }});
   createTapArea(area, [this] {
     if (canDeletePlayer()) askDeletePlayer();

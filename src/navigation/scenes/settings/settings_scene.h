@@ -39,6 +39,7 @@ class SettingsScene : public NavScene {
   bool isTicked(const std::string& optionId) const;
   bool confirmPopupShows() const;
   bool helpPopupShows() const { return static_cast<bool>(soundPopup_); }
+  Node& bin() const { return *bin_; }
 
  private:
   friend class SettingsPage;
