@@ -8,6 +8,8 @@
 #include "navigation/scenes/home/home_scene.h"
 #include "navigation/scenes/levels/levels_scene.h"
 #include "navigation/scenes/loading_scene.h"
+#include "navigation/scenes/parents/parents_scene.h"
+#include "navigation/scenes/settings/settings_scene.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
 
@@ -45,13 +47,13 @@ NavScene& App::makeScene(SceneId id, Group& parent, const SceneParams& params) {
 
     case SceneId::home: return parent.add<HomeScene>(navigation_, parentLock_);
 
-    case SceneId::parents: break;
+    case SceneId::parents: return parent.add<ParentsScene>(navigation_);
 
     case SceneId::levels: return parent.add<LevelsScene>(navigation_, chapterIndex_, params);
 
     case SceneId::characters: return parent.add<CharactersScene>(navigation_);
 
-    case SceneId::settings: break;
+    case SceneId::settings: return parent.add<SettingsScene>(navigation_, chapterIndex_, parentLock_);
 
     case SceneId::moreApps:
       if (moreApps_) return parent.add<MoreAppsScene>(navigation_, *moreApps_, parentLock_);

@@ -9,6 +9,7 @@ void addHome(Catalogue& catalogue) {
   home::addParentLock(catalogue);
   home::addMapPlanets(catalogue);
   home::addMapControls(catalogue);
+  home::addSettingsPage(catalogue);
 }
 
 }  // namespace bw::bake

@@ -24,6 +24,7 @@ void addFrontPage(Catalogue& catalogue);
 void addParentLock(Catalogue& catalogue);
 void addMapPlanets(Catalogue& catalogue);
 void addMapControls(Catalogue& catalogue);
+void addSettingsPage(Catalogue& catalogue);
 
 }  // namespace home
 }  // namespace bw::bake
