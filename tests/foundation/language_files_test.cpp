@@ -118,7 +118,10 @@ TEST_F(LanguageFiles, EveryLanguageHasEveryTextWithItsPlaceholdersAndNumbers) {
       for (const auto& [id, reference] : english) {
         SCOPED_TRACE(fileOf(group, lang) + ": " + id);
         const auto entry = texts.find(id);
-        ASSERT_NE(entry, texts.end()) << "missing";
+        if (entry == texts.end()) {
+          ADD_FAILURE() << "missing";
+          continue;
+        }
         const TextEntry read = language.getString(id, group);
         EXPECT_THAT(read.text, Not(IsEmpty()));
         std::ranges::copy(placeholdersOf(read.text), std::back_inserter(placeholders[sentenceOf(id)]));
@@ -129,13 +132,15 @@ TEST_F(LanguageFiles, EveryLanguageHasEveryTextWithItsPlaceholdersAndNumbers) {
           EXPECT_TRUE(value.has_value()) << number << " is not a number";
         }
       }
-      EXPECT_EQ(placeholders, englishPlaceholders) << lang;
+      for (const auto& [sentence, expected] : englishPlaceholders) {
+        EXPECT_EQ(placeholders[sentence], expected) << fileOf(group, lang) << ": " << sentence;
+      }
       for (const auto& [id, entry] : texts) EXPECT_TRUE(english.contains(id)) << lang << " has the unknown " << id;
     }
   }
 }
 
-// Only what the screens read: the texts and the fonts that they draw them in.
+// One text as one font draws it.
 struct Drawn {
   std::string lang;
   std::string text;
