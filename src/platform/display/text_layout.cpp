@@ -101,6 +101,29 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style)
 
 TextLayout::~TextLayout() = default;
 
+int TextLayout::unknownGlyphs() const { return pango_layout_get_unknown_glyphs_count(shaped_->layout); }
+
+std::vector<int> TextLayout::lineStarts() const {
+  std::vector<int> starts;
+  for (const GSList* line = pango_layout_get_lines_readonly(shaped_->layout); line; line = line->next) {
+    starts.push_back(static_cast<const PangoLayoutLine*>(line->data)->start_index);
+  }
+  return starts;
+}
+
+std::vector<std::string> TextLayout::families() const {
+  std::vector<std::string> families;
+  const Held<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(shaped_->layout));
+  do {
+    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+    if (!run) continue;
+    const Held<PangoFontDescription, pango_font_description_free> font(pango_font_describe(run->item->analysis.font));
+    const char* family = pango_font_description_get_family(font.get());
+    if (family && std::ranges::find(families, family) == families.end()) families.emplace_back(family);
+  } while (pango_layout_iter_next_run(runs.get()));
+  return families;
+}
+
 Bitmap TextLayout::render(double pixelsPerUnit, Vec2 origin, int width, int height) const {
   const Held<cairo_surface_t, cairo_surface_destroy> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/geometry.h"
 
@@ -37,6 +38,12 @@ class TextLayout {
   Size size() const { return size_; }
   // Around the glyphs, from the top left of the box. They may reach out of it.
   Bounds ink() const { return ink_; }
+  // Characters that no installed font can draw, which show as boxes.
+  int unknownGlyphs() const;
+  // Where each line begins, as a byte offset into the text.
+  std::vector<int> lineStarts() const;
+  // The families of the fonts that draw it, each once, in the order they first appear.
+  std::vector<std::string> families() const;
   // Draws the glyphs in white, the top left of the box at `origin`, which is in pixels.
   Bitmap render(double pixelsPerUnit, Vec2 origin, int width, int height) const;
 
