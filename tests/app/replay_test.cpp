@@ -5,6 +5,9 @@
 #include "content/design.h"
 #include "content/level_tables.h"
 #include "level/model/common_level.h"
+#include "level/play/game_scene.h"
+#include "level/play/reset_button.h"
+#include "platform/runtime.h"
 #include "playtest/driver.h"
 #include "playtest/replay.h"
 
@@ -33,6 +36,27 @@ TEST(Replay, EveryPuzzleIsSolvedFromItsOwnStart) {
       }
     }
   }
+}
+
+TEST(Replay, AResetThatTheGameMakesIsCountedAndFailsTheReplay) {
+  Driver driver;
+  std::ostringstream out;
+  // Once, a few seconds into the first puzzle, as the frame pass asks for one when a block leaves its level.
+  bool done = false;
+  driver.runtime().stage().add().addRuntimeListener([&] {
+    GameScene* game = driver.game();
+    if (done || !game || game->world().level().activeLevelNum != 3) return;
+    if (driver.runtime().now() - game->world().level().levelStartTime < 3s) return;
+    done = true;
+    game->resetButton().noteReset();
+    game->world().resetActiveLevel(true);
+  });
+  const ReplayResult result = replay(driver, {.chapter = 2}, out);
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(result.finished) << out.str();
+  EXPECT_EQ(result.resets, 1) << out.str();
+  EXPECT_FALSE(result.succeeded());
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("level 3: the level was reset\n"));
 }
 
 TEST(Replay, AChapterThatCannotBeSolvedIsNotReportedAsSolved) {

@@ -33,11 +33,13 @@ using leveltool::PieceKind;
 constexpr TouchId kFinger = 1;
 constexpr int kTries = 4;           // takes of one piece for one move
 constexpr Ms kPullLimit = 15s;      // that a finger holds a piece that does not arrive
+constexpr Ms kBiteLimit = 5s;       // for a pull down to eat the cheese underfoot
 constexpr Ms kSettleLimit = 6s;     // for the pieces to come to rest
 constexpr Ms kLeaveLimit = 60s;     // for a level to be left once its moves are made
 constexpr Ms kChamberLimit = 180s;  // from the last level to the next scene
 constexpr double kRestingSpeed = 0.5;
 constexpr double kNearCentre = 30;
+constexpr double kOnTheLip = 80;
 
 BlockName nameOf(PieceKind kind) {
   switch (kind) {
@@ -203,7 +205,9 @@ bool Player::drag(const Move& move, int levelNum) {
   Cell expected{move.row, move.column, levelNum};
   const bool isCharacter = move.kind == PieceKind::character;
   const auto isGone = [&](const Block& piece) {
-    return activeLevel() != levelNum || piece.isOutOfPlay() || (isCharacter && level().getCharGr().inTube);
+    // Carried on by a tube, or taken by the chamber's UFO.
+    return activeLevel() != levelNum || piece.isOutOfPlay() ||
+           (isCharacter && (level().getCharGr().inTube || level().gameStatus == GameStatus::endUfoSequence));
   };
   for (int take = 1; take <= kTries; ++take) {
     Block* piece = findPiece(move, levelNum, expected);
@@ -244,7 +248,9 @@ bool Player::drag(const Move& move, int levelNum) {
     if (!inGame() || isGone(*piece)) return true;
     settle();
     if (!inGame() || isGone(*piece)) return true;
-    if (piece->cell.column == move.target) return true;
+    // A piece on the lip of a hole has reached the column by its middle, but not by its weight.
+    const double offCentre = piece->localToContent().x - cellInContent(piece->cell).x;
+    if (piece->cell.column == move.target && std::abs(offCentre) < kOnTheLip) return true;
     out_ << "level " << levelNum << ": " << toString(move) << ": it came to rest in " << piece->cell.row << ","
          << piece->cell.column << (take < kTries ? ", so the finger takes it again" : "") << "\n";
     expected = piece->cell;
@@ -269,9 +275,7 @@ bool Player::biteDown(const Move& move, int levelNum) {
       finger.y += speed;
       hold(finger);
     }
-    (void)waitUntil([&] { return !inGame() || !cheeseAt(level(), under) || !piece->as<CheeseMonster>()->isEating(); },
-                    kPullLimit);
-    (void)waitUntil([&] { return !inGame() || !cheeseAt(level(), under); }, 3s);
+    (void)waitUntil([&] { return !inGame() || !cheeseAt(level(), under); }, kBiteLimit);
     letGo();
     settle();
   }
@@ -421,6 +425,7 @@ ReplayResult Player::run() {
     }
     result_.finished = levelNum > lastLevel;
   }
+  out_ << "played for " << std::lround(driver_.runtime().now() / 1s) << " s of game time\n";
   for (const std::string& error : driver_.runtime().log().errors()) out_ << error << "\n";
   result_.errors = static_cast<int>(driver_.runtime().log().errors().size());
   return result_;
