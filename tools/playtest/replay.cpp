@@ -98,6 +98,7 @@ class Player {
   void watch();
 
   bool playLevel(int levelNum, const Design& design);
+  bool skipAhead(std::vector<Move>& moves, std::size_t failed, int levelNum);
   bool perform(const Move& move, int levelNum);
   bool drag(const Move& move, int levelNum);
   bool biteDown(const Move& move, int levelNum);
@@ -328,6 +329,26 @@ bool Player::perform(const Move& move, int levelNum) {
   return false;
 }
 
+// A piece that ran on past where its move was to leave it may have come to rest where a later move of it begins.
+// Its moves in between are then done, and the others' are still to be made.
+bool Player::skipAhead(std::vector<Move>& moves, std::size_t failed, int levelNum) {
+  const Move& move = moves[failed];
+  for (std::size_t later = failed + 1; later < moves.size(); ++later) {
+    const Move& then = moves[later];
+    if (then.kind != move.kind) continue;
+    const Cell start{then.row, then.column, levelNum};
+    const Block* piece = findPiece(then, levelNum, start);
+    if (!piece || !piece->cell.samePlace(start)) continue;
+    out_ << "level " << levelNum << ": " << toString(move) << ": the finger goes on from " << toString(then) << "\n";
+    const auto isSkipped = [&](const Move& each) { return each.kind == move.kind; };
+    moves.erase(std::remove_if(moves.begin() + static_cast<std::ptrdiff_t>(failed) + 1,
+                               moves.begin() + static_cast<std::ptrdiff_t>(later), isSkipped),
+                moves.begin() + static_cast<std::ptrdiff_t>(later));
+    return true;
+  }
+  return false;
+}
+
 bool Player::playLevel(int levelNum, const Design& design) {
   const Ms began = driver_.runtime().now();
   const LevelProperties& properties = design.level(levelNum).properties;
@@ -342,9 +363,8 @@ bool Player::playLevel(int levelNum, const Design& design) {
       moves.insert(moves.begin(), Move{.row = at.row, .column = at.column, .target = start.column});
     }
   }
-  for (const Move& move : moves) {
-    if (activeLevel() != levelNum) break;
-    if (!perform(move, levelNum)) return false;
+  for (std::size_t next = 0; next < moves.size() && activeLevel() == levelNum; ++next) {
+    if (!perform(moves[next], levelNum) && !skipAhead(moves, next, levelNum)) return false;
   }
   const bool isLast = levelNum == design.numLevels();
   if (isLast) return finishChamber();
