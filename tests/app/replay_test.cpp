@@ -29,8 +29,9 @@ TEST(Replay, EveryPuzzleIsSolvedFromItsOwnStart) {
         SCOPED_TRACE(concat("chapter ", chapter, " ", toString(mode), " puzzle ", puzzle));
         Driver driver({.seed = static_cast<std::uint64_t>(puzzle)});
         std::ostringstream out;
-        const ReplayResult result =
-            replay(driver, {.chapter = chapter, .mode = mode, .seed = static_cast<std::uint64_t>(chapter), .puzzle = puzzle}, out);
+        const ReplayResult result = replay(
+            driver, {.chapter = chapter, .mode = mode, .seed = static_cast<std::uint64_t>(chapter), .puzzle = puzzle},
+            out);
         EXPECT_TRUE(result.succeeded()) << result.summary() << "\n" << out.str();
         EXPECT_EQ(result.puzzles, 1);
       }

@@ -384,8 +384,7 @@ bool Player::finishChamber() {
     Node* best = nullptr;
     std::function<void(Node&, bool)> visit = [&](Node& node, bool inDialog) {
       inDialog = inDialog || dynamic_cast<DifficultyDialog*>(&node) != nullptr;
-      if (inDialog && dynamic_cast<Circle*>(&node) &&
-          (!best || node.localToContent().x > best->localToContent().x)) {
+      if (inDialog && dynamic_cast<Circle*>(&node) && (!best || node.localToContent().x > best->localToContent().x)) {
         best = &node;
       }
       if (Group* group = node.asGroup()) {

@@ -21,10 +21,10 @@ struct ReplayDef {
 };
 
 struct ReplayResult {
-  int solved = 0;   // puzzles left through their gate
-  int puzzles = 0;  // that were to be played
-  int resets = 0;   // asked for by the game or by the child
-  int errors = 0;   // debug errors of the game
+  int solved = 0;         // puzzles left through their gate
+  int puzzles = 0;        // that were to be played
+  int resets = 0;         // asked for by the game or by the child
+  int errors = 0;         // debug errors of the game
   bool finished = false;  // the chapter ended, or the one puzzle was left
 
   bool succeeded() const { return finished && solved == puzzles && resets == 0 && errors == 0; }
