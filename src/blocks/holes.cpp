@@ -127,21 +127,22 @@ void checkToDecelerateOverHole(Block& block) {
   if (std::abs(velocity.x) > limit) block.setVelocity({std::copysign(limit, velocity.x), velocity.y});
 }
 
-// A drag ends as the box's middle crosses the lip, where the skin of the ground's shape can still bear it. The creep
-// is just fast enough to count as moving, so that the box is not turned square again while it starts to tip.
-void creepOverLip(Block& box) {
+// A drag ends as the middle of a box or of the character crosses the lip, where the skin of the ground's shape can
+// still bear it. The creep is just fast enough to count as moving, so that the block is not turned upright again while
+// it starts to tip.
+void creepOverLip(Block& block) {
   constexpr double kOffCentre = 80;
   constexpr double kTipping = 5;  // degrees
   constexpr double kCreep = 90;   // units a second
   constexpr double kLeastGravity = 0.4;
-  const double offset = box.level().distFromCellCenter(box).x;
-  const Vec2 velocity = box.velocity();
-  const double gravity = box.gravityScale();
-  if (box.isFocus() || !box.isBodyActive() || std::abs(gravity) <= kLeastGravity) return;
+  const double offset = block.level().distFromCellCenter(block).x;
+  const Vec2 velocity = block.velocity();
+  const double gravity = block.gravityScale();
+  if (block.isFocus() || !block.isBodyActive() || std::abs(gravity) <= kLeastGravity) return;
   if (std::abs(offset) <= kOffCentre || velocity.length() >= kCreep) return;
-  if (std::abs(std::remainder(box.rotation, kQuarterTurn)) >= kTipping) return;
-  if (!canGoThrough(box, gravity > 0 ? Side::bottom : Side::top, {.doExtraTestForHole = true})) return;
-  box.setVelocity({-std::copysign(kCreep, offset), velocity.y});
+  if (std::abs(std::remainder(block.rotation, kQuarterTurn)) >= kTipping) return;
+  if (!canGoThrough(block, gravity > 0 ? Side::bottom : Side::top, {.doExtraTestForHole = true})) return;
+  block.setVelocity({-std::copysign(kCreep, offset), velocity.y});
 }
 
 bool eligibleForUnblock(const Block& block) {

@@ -31,8 +31,8 @@ void markStartMoving(Block& block);
 void markStoppedMoving(Block& block);
 void forceStopTouchOverHole(Block& block);
 void checkToDecelerateOverHole(Block& block);
-// Every frame: a box that lies balanced on the lip of a hole slides on until it tips in.
-void creepOverLip(Block& box);
+// Every frame: a box or the character that lies balanced on the lip of a hole slides on until it tips in.
+void creepOverLip(Block& block);
 bool eligibleForUnblock(const Block& block);
 void tryToUnblock(Block& block);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "blocks/movable_behaviour.h"
 #include "characters/figure_parts.h"
 #include "characters/player_character.h"
 #include "foundation/common/geometry.h"
@@ -106,7 +107,10 @@ void PlayerCharacter::enterFrameFunctions() {
   if (inPortal) return;
   MovableBlock::enterFrameFunctions();
   limitSpeed();
-  if (!isFocus()) return updateShape();
+  if (!isFocus()) {
+    creepOverLip(*this);
+    return updateShape();
+  }
   if (!movable->prevPosition) return;
   const double roll = kRollDegreesPerUnit * (x - movable->prevPosition->x);
   figure_.parts().inside.rotation += std::clamp(roll, -kMostRollPerFrame, kMostRollPerFrame);

@@ -125,6 +125,35 @@ puzzle  start 6,6
   EXPECT_FALSE(character().inTube);
 }
 
+// The drag ends as its middle crosses the lip, which the skin of the ground's shape can still bear.
+TEST_F(Travel, DraggedSlowlyOverTheLipOfAnOpenGateItDropsIn) {
+  const struct {
+    double speed;  // units a frame
+    Vec2 grab;
+  } cases[] = {{6, {-45, -30}}, {6, {0, 30}}, {6, {45, 30}}, {12, {0, 0}}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(concat("speed ", each.speed, ", grab ", each.grab.x, ",", each.grab.y));
+    playLevels(R"(
+puzzle  start 6,5
+.........
+.........
+.........
+.........
+.......##
+.....k..#
+#######G#
+)");
+    const double goal = level().cellToXY({6, 8, 1}).x + each.grab.x;
+    Vec2 finger = character().position() + each.grab;
+    touch(TouchPhase::began, finger);
+    for (int frame = 0; frame < 200 && character().isFocus(); ++frame) {
+      touch(TouchPhase::moved, finger = {std::min(finger.x + each.speed, goal), finger.y});
+    }
+    touch(TouchPhase::ended, finger);
+    EXPECT_TRUE(waitUntil([&] { return character().inTube.get() != nullptr; }, 5s));
+  }
+}
+
 TEST_F(Travel, TheLastLevelHandsItOverToTheChamber) {
   playLevels(kFloor);
   ASSERT_NO_FATAL_FAILURE(enterGate(8, 9));

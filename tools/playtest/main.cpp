@@ -1,8 +1,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "level/model/common_level.h"
 #include "playtest/driver.h"
+#include "playtest/replay.h"
 #include "playtest/script.h"
 #include "playtest/words.h"
 
@@ -10,12 +13,14 @@ namespace bw::playtest {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--seed N] [--size WxH] [--data DIR] [--server URL] [--ca FILE] SCRIPT   (- is standard input)";
+    "usage: playtest [--seed N] [--size WxH] [--data DIR] [--server URL] [--ca FILE] SCRIPT   (- is standard input)\n"
+    "       playtest --replay CHAPTER easy|hard [--seed N] [--size WxH]";
 constexpr int kLargestSide = 8192;
 
 struct Arguments {
   DriverDef driver{.device = {.locale = Locale::fromEnvironment()}};
   std::string script;
+  std::optional<ReplayDef> replay;
 };
 
 ScreenDef parseSize(std::string_view text) {
@@ -48,7 +53,12 @@ void setOption(DriverDef& def, std::string_view name, const std::string& value) 
 Arguments parseArguments(const std::vector<std::string>& words) {
   Arguments arguments;
   for (auto word = words.begin(); word != words.end(); ++word) {
-    if (!word->starts_with("--") && arguments.script.empty()) {
+    if (*word == "--replay" && words.end() - word > 2) {
+      const std::optional<Difficulty> mode = parseDifficulty(word[2]);
+      if (!mode) throw std::runtime_error(kUsage);
+      arguments.replay = ReplayDef{.chapter = parseNumber<int>(word[1]), .mode = *mode};
+      word += 2;
+    } else if (!word->starts_with("--") && arguments.script.empty()) {
       arguments.script = *word;
     } else if (word + 1 != words.end()) {
       setOption(arguments.driver, word[0], word[1]);
@@ -57,11 +67,26 @@ Arguments parseArguments(const std::vector<std::string>& words) {
       throw std::runtime_error(kUsage);
     }
   }
-  if (arguments.script.empty()) throw std::runtime_error(kUsage);
+  if (arguments.script.empty() == !arguments.replay) throw std::runtime_error(kUsage);
+  if (arguments.replay) {
+    if (arguments.replay->chapter < 1 || arguments.replay->chapter > kNumChapters) {
+      throw std::runtime_error(concat("a chapter is from 1 to ", kNumChapters));
+    }
+    arguments.replay->seed = arguments.driver.seed;
+  }
   return arguments;
 }
 
-void run(const Arguments& arguments) {
+// True when every puzzle was solved without a reset or an error.
+bool playReplay(const Arguments& arguments) {
+  Driver driver(arguments.driver);
+  const ReplayResult result = replay(driver, *arguments.replay, std::cout);
+  std::cout << result.summary() << std::endl;
+  return result.succeeded();
+}
+
+bool run(const Arguments& arguments) {
+  if (arguments.replay) return playReplay(arguments);
   std::ifstream file;
   if (arguments.script != "-") {
     file.open(arguments.script);
@@ -69,14 +94,14 @@ void run(const Arguments& arguments) {
   }
   Driver driver(arguments.driver);
   runScript(driver, file.is_open() ? file : std::cin, std::cout);
+  return true;
 }
 
 }  // namespace
 }  // namespace bw::playtest
 
 int main(int count, char** words) try {
-  bw::playtest::run(bw::playtest::parseArguments({words + 1, words + count}));
-  return EXIT_SUCCESS;
+  return bw::playtest::run(bw::playtest::parseArguments({words + 1, words + count})) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::cerr << "playtest: " << error.what() << '\n';
   return EXIT_FAILURE;

@@ -30,6 +30,8 @@ class ResetButton : public Group {
   void noteReset();
 
   bool isArmed() const { return inTimer_; }
+  // Of the last reset, by touch or by the game; the button's making counts as one.
+  Ms lastResetTime() const { return lastResetTime_; }
 
  private:
   void onPress();
