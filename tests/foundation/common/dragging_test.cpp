@@ -112,6 +112,15 @@ TEST_F(Dragging, ASecondFingerTakesOver) {
   EXPECT_NEAR(box.x, 200, 1);
   EXPECT_EQ(runtime.physics().jointCount(), 1);
   EXPECT_EQ(box.hooks, "began began ");
+
+  // The first finger, back over the box, neither steers it nor lets it go.
+  touch(moved, {700, 500}, 1);
+  touch(ended, {700, 500}, 1);
+  touch(moved, {820, 500}, 2);
+  wait(2s);
+  EXPECT_NEAR(box.x, 300, 1);
+  EXPECT_TRUE(box.isFocus());
+  EXPECT_EQ(box.hooks, "began began ");
 }
 
 TEST_F(Dragging, ARefusedSecondFingerLeavesTheFirstOneDragging) {
