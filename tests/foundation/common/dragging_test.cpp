@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "foundation/common/bodies.h"
+#include "foundation/common/clean_up.h"
+#include "foundation/common/tweens.h"
 #include "foundation/common/touch_feedback.h"
 #include "platform/display/shapes.h"
 #include "platform/physics/physics.h"
@@ -145,6 +147,21 @@ TEST_F(Dragging, AForcedStopHaltsTheBodyAndReportsOnlyWhenAsked) {
   EXPECT_EQ(box.body()->linearVelocity(), Vec2{});
   EXPECT_FALSE(runtime.input().hasFocus(box));
   EXPECT_EQ(box.hooks, "began began stopped ");
+}
+
+TEST_F(Dragging, ACleanUpInMidDragLeavesNothingRunning) {
+  int frames = 0;
+  touch(began, {500, 500});
+  box.addRuntimeListener([&frames] { ++frames; });
+  box.myTimer = box.after(1s, [] { ADD_FAILURE() << "a timer outlived its node"; });
+  rotateInfinitely({.obj = box, .dur = 1s, .transIndex = kRotTransIndex});
+  cleanUpDisplayObjects(level);
+  wait(2s);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(runtime.physics().jointCount(), 0);
+  EXPECT_EQ(runtime.physics().bodyCount(), 0);
+  EXPECT_EQ(runtime.timers().pendingCount(), 0);
+  EXPECT_EQ(runtime.tweens().runningCount(), 0);
 }
 
 using Feedback = RuntimeTest;
