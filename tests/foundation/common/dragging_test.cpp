@@ -4,8 +4,8 @@
 
 #include "foundation/common/bodies.h"
 #include "foundation/common/clean_up.h"
-#include "foundation/common/tweens.h"
 #include "foundation/common/touch_feedback.h"
+#include "foundation/common/tweens.h"
 #include "platform/display/shapes.h"
 #include "platform/physics/physics.h"
 #include "support/runtime_fixture.h"
