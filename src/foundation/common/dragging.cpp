@@ -40,7 +40,7 @@ void halt(Body& body) {
 bool Draggable::onTouchDrag(const TouchEvent& event, const PhysicsDrag& drag) {
   if (!dragged_.isLive()) return false;
   if (event.phase == TouchPhase::began) return grab(event, drag);
-  if (!isFocus_) return true;
+  if (!isHeldBy(event)) return true;
   if (event.isRelease()) {
     letGo();
   } else {
@@ -121,10 +121,10 @@ bool Draggable::onTouchDragSimple(const TouchEvent& event, const PositionDrag& d
     cancelAllTrans(dragged_);
     grabOffset_ = finger - dragged_.position();
     dragMove_ = {};
-  } else if (isFocus_ && event.isRelease()) {
+  } else if (isHeldBy(event) && event.isRelease()) {
     dropFocus();
     touchEnd({});
-  } else if (isFocus_) {
+  } else if (isHeldBy(event)) {
     follow(finger, drag);
     touchMoved(finger);
   }
@@ -154,6 +154,11 @@ void Draggable::forceStopTouch(bool callTouchEnd) {
 void Draggable::takeFocus(TouchId finger) {
   dragged_.runtime().input().setFocus(dragged_, finger);
   isFocus_ = true;
+  holder_ = finger;
+}
+
+bool Draggable::isHeldBy(const TouchEvent& event) const {
+  return isFocus_ && event.id == holder_;
 }
 
 void Draggable::dropFocus() {

@@ -87,10 +87,13 @@ class Draggable {
   void letGo();
   void follow(Vec2 finger, const PositionDrag& drag);
   void takeFocus(TouchId finger);
+  bool isHeldBy(const TouchEvent& event) const;
   void dropFocus();
 
   Node& dragged_;
   bool isFocus_ = false;
+  // Once a second finger has taken over, the first one is only a touch like any other.
+  TouchId holder_ = 0;
   Ref<TouchJoint> tempJoint_;
   // The sum of the ancestors' positions at the grab.
   Vec2 parentsOffset_;

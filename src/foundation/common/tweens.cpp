@@ -61,7 +61,6 @@ class Loop : public std::enable_shared_from_this<Loop> {
     TweenDef leg = targetsAt(end);
     leg.time = legTime(end);
     leg.delay = std::exchange(params_.del, 0ms);
-    leg.ease = params_.ease;
     leg.onComplete = [self = shared_from_this()] { self->endLeg(); };
     launch(params_, std::move(leg), std::exchange(params_.start, nullptr));
   }

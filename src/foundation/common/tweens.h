@@ -43,6 +43,7 @@ struct TweenParams {
   std::optional<double> spd;
   // Before the tween, or a loop's first leg.
   Ms del{};
+  // Of a single tween. Every leg of a loop is linear.
   Ease ease = Ease::linear;
 
   // The tween replaces the one in this slot. Without a slot no cancel reaches it.

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "foundation/common/bodies.h"
+#include "foundation/common/clean_up.h"
 #include "foundation/common/touch_feedback.h"
+#include "foundation/common/tweens.h"
 #include "platform/display/shapes.h"
 #include "platform/physics/physics.h"
 #include "support/runtime_fixture.h"
@@ -112,6 +114,15 @@ TEST_F(Dragging, ASecondFingerTakesOver) {
   EXPECT_NEAR(box.x, 200, 1);
   EXPECT_EQ(runtime.physics().jointCount(), 1);
   EXPECT_EQ(box.hooks, "began began ");
+
+  // The first finger, back over the box, neither steers it nor lets it go.
+  touch(moved, {700, 500}, 1);
+  touch(ended, {700, 500}, 1);
+  touch(moved, {820, 500}, 2);
+  wait(2s);
+  EXPECT_NEAR(box.x, 300, 1);
+  EXPECT_TRUE(box.isFocus());
+  EXPECT_EQ(box.hooks, "began began ");
 }
 
 TEST_F(Dragging, ARefusedSecondFingerLeavesTheFirstOneDragging) {
@@ -136,6 +147,21 @@ TEST_F(Dragging, AForcedStopHaltsTheBodyAndReportsOnlyWhenAsked) {
   EXPECT_EQ(box.body()->linearVelocity(), Vec2{});
   EXPECT_FALSE(runtime.input().hasFocus(box));
   EXPECT_EQ(box.hooks, "began began stopped ");
+}
+
+TEST_F(Dragging, ACleanUpInMidDragLeavesNothingRunning) {
+  int frames = 0;
+  touch(began, {500, 500});
+  box.addRuntimeListener([&frames] { ++frames; });
+  box.myTimer = box.after(1s, [] { ADD_FAILURE() << "a timer outlived its node"; });
+  rotateInfinitely({.obj = box, .dur = 1s, .transIndex = kRotTransIndex});
+  cleanUpDisplayObjects(level);
+  wait(2s);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(runtime.physics().jointCount(), 0);
+  EXPECT_EQ(runtime.physics().bodyCount(), 0);
+  EXPECT_EQ(runtime.timers().pendingCount(), 0);
+  EXPECT_EQ(runtime.tweens().runningCount(), 0);
 }
 
 using Feedback = RuntimeTest;
