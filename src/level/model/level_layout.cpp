@@ -45,7 +45,7 @@ void limitDummyColumns(LevelRecord& level, bool allowed, const FaultReport& repo
   } else if (level.dummyColumns > kMaxDummyColumns) {
     report("has too many dummy columns");
     level.dummyColumns = kMaxDummyColumns;
-  } else if (!level.isRunner && level.dummyColumns < kMaxDummyColumns) {
+  } else if (!level.isRunner && !level.isEmpty && level.dummyColumns < kMaxDummyColumns) {
     report("is a puzzle with too few dummy columns");
   }
 }
@@ -59,7 +59,10 @@ void addGooMonsterTops(LevelRecord& level, const FaultReport& report) {
       if (row == 0 || column >= std::ssize(grid[row - 1])) {
         report("has a goo monster with no cell above it");
       } else {
-        grid[row - 1][column].push_back({.bl = BlockName::gooMonsterTop});
+        GridCell& above = grid[row - 1][column];
+        // Air is no block, so the blocker takes its place.
+        if (above.size() == 1 && above.front().bl == BlockName::air) above.clear();
+        above.push_back({.bl = BlockName::gooMonsterTop});
       }
     }
   }

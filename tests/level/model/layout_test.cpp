@@ -97,12 +97,15 @@ TEST_F(Layout, ReportsFaultyDesignsAndGoesOn) {
 
 TEST_F(Layout, PutsABlockerAboveEachGooMonsterThatHasACellAbove) {
   LevelTable table = puzzle(right);
-  table.grid[0][0] = table.grid[2][4] = {{.bl = BlockName::gooMonster}};
+  table.grid[0][0] = table.grid[2][4] = table.grid[5][6] = {{.bl = BlockName::gooMonster}};
   table.grid[1][4] = {{.bl = BlockName::cake}};
+  table.grid[4][6] = {{.bl = BlockName::air}};
 
-  const GridCell above = layOut({table})[0].grid[1][4];
-  ASSERT_THAT(above, SizeIs(2));
-  EXPECT_EQ(above[1].bl, BlockName::gooMonsterTop);
+  const Grid grid = layOut({table})[0].grid;
+  ASSERT_THAT(grid[1][4], SizeIs(2));
+  EXPECT_EQ(grid[1][4][1].bl, BlockName::gooMonsterTop);
+  ASSERT_THAT(grid[4][6], SizeIs(1));
+  EXPECT_EQ(grid[4][6][0].bl, BlockName::gooMonsterTop);
   EXPECT_THAT(faults, SizeIs(1));
 }
 
