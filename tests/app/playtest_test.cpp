@@ -90,6 +90,30 @@ TEST(Playtest, TheProgramPrintsTheSameStatesWithAndWithoutDrawing) {
   EXPECT_EQ(run("jump").status, 1);
 }
 
+// The character is dragged into a crate, which both push along with their sounds.
+TEST(Playtest, OneSeedAndOneScriptPlayTheSameGame) {
+  const auto playPuzzle = [] {
+    Driver driver({.seed = 5});
+    EXPECT_TRUE(driver.openPuzzle(Difficulty::easy, {1, 8}));
+    EXPECT_TRUE(driver.waitUntil([&] { return driver.state().value("gameStatus", "") == "play"; }));
+    std::vector<nlohmann::ordered_json> states{driver.state()};
+    for (const auto& block : states[0]["blocks"]) {
+      if (block["myName"] != "character") continue;
+      const int x = block["x"];
+      const int y = block["y"];
+      std::istringstream lines(
+          play(driver, concat("down 1 ", x, " ", y, "\nmove 1 ", x - 150, " ", y, "\nwait 300\nmove 1 ", x - 500, " ",
+                              y, "\nwait 1500\nup 1\nwait 3000\nstate\n")));
+      for (std::string line; std::getline(lines, line);) states.push_back(nlohmann::ordered_json::parse(line));
+    }
+    return states;
+  };
+  const auto first = playPuzzle();
+  ASSERT_EQ(first.size(), 2U);
+  EXPECT_NE(first[0]["blocks"], first[1]["blocks"]);
+  EXPECT_EQ(first, playPuzzle());
+}
+
 TEST(Game, SaysInOneLineThatThereIsNoDisplay) {
   const test::TempFolder home;
   const test::Outcome outcome = test::runShell(concat("env -i HOME=", home.path(), " ", program("bramblewick")));
