@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "bake/core/files.h"
@@ -21,8 +22,8 @@ Sound tone() {
 
 // A checkout baked twice, or on another machine, must give the same files, or every build would ship new ones.
 TEST(Encoders, GiveTheSameBytesEveryTime) {
-  const fs::path folder = testing::TempDir() + "encoders";
-  fs::create_directories(folder);
+  std::string name = testing::TempDir() + "encoders-XXXXXX";
+  const fs::path folder = ::mkdtemp(name.data());
   Workers workers(3);
   const Video video{.canvas = {64, 48, 32, 24},
                     .seconds = 0.5,
