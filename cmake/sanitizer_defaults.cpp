@@ -11,3 +11,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libglapi.so\n"
          "leak:libX11.so\n";
 }
+
+// What the suppressions matched is no news, and would spoil the output that tests read.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
