@@ -90,12 +90,45 @@ TEST(Playtest, TheProgramPrintsTheSameStatesWithAndWithoutDrawing) {
   EXPECT_EQ(run("jump").status, 1);
 }
 
-TEST(Game, SaysInOneLineThatThereIsNoDisplay) {
+// The character is dragged into a crate, which both push along with their sounds.
+TEST(Playtest, OneSeedAndOneScriptPlayTheSameGame) {
+  const auto playPuzzle = [] {
+    Driver driver({.seed = 5});
+    EXPECT_TRUE(driver.openPuzzle(Difficulty::easy, {1, 8}));
+    EXPECT_TRUE(driver.waitUntil([&] { return driver.state().value("gameStatus", "") == "play"; }));
+    std::vector<nlohmann::ordered_json> states{driver.state()};
+    for (const auto& block : states[0]["blocks"]) {
+      if (block["myName"] != "character") continue;
+      const int x = block["x"];
+      const int y = block["y"];
+      std::istringstream lines(
+          play(driver, concat("down 1 ", x, " ", y, "\nmove 1 ", x - 150, " ", y, "\nwait 300\nmove 1 ", x - 500, " ",
+                              y, "\nwait 1500\nup 1\nwait 3000\nstate\n")));
+      for (std::string line; std::getline(lines, line);) states.push_back(nlohmann::ordered_json::parse(line));
+    }
+    return states;
+  };
+  const auto first = playPuzzle();
+  ASSERT_EQ(first.size(), 2U);
+  EXPECT_NE(first[0]["blocks"], first[1]["blocks"]);
+  EXPECT_EQ(first, playPuzzle());
+}
+
+TEST(Game, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {
   const test::TempFolder home;
-  const test::Outcome outcome = test::runShell(concat("env -i HOME=", home.path(), " ", program("bramblewick")));
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.output, HasSubstr("no display"));
-  EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1);
+  const std::string game = concat("env -i HOME=", home.path(), " ");
+  // An X server of its own, with no driver for OpenGL ES to be found.
+  const std::string noDriver =
+      concat("xvfb-run -a sh -c \"exec ", game,
+             "DISPLAY=\\$DISPLAY XAUTHORITY=\\$XAUTHORITY __EGL_VENDOR_LIBRARY_FILENAMES=/none ",
+             program("bramblewick"), "\"");
+  for (const auto& [command, reason] :
+       {std::pair{game + program("bramblewick"), "no display"}, std::pair{noDriver, "OpenGL ES 3 is not available"}}) {
+    const test::Outcome outcome = test::runShell(command);
+    EXPECT_EQ(outcome.status, 1) << command;
+    EXPECT_THAT(outcome.output, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+  }
 }
 
 }  // namespace

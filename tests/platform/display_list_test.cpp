@@ -26,6 +26,26 @@ TEST_F(DisplayList, BoundsTakeInAnchorsHiddenChildrenAndEveryAncestor) {
   EXPECT_EQ(rect.contentToLocal({880, -40}), Vec2{});
 }
 
+TEST_F(DisplayList, ANewNodeIsOnTopAndAMovedOneKeepsItsPlaceInItsParent) {
+  Group& left = stage.add();
+  Group& right = stage.add();
+  right.x = 500;
+  Rect& rect = left.add<Rect>(30, 40, 10, 10);
+  EXPECT_EQ(stage.indexOf(right), stage.numChildren() - 1);
+  EXPECT_EQ(rect.fill, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(rect.contentBounds(), (Bounds{25, 35, 35, 45}));
+
+  right.insert(rect);
+  stage.insert(left);
+  EXPECT_EQ(rect.parent(), &right);
+  EXPECT_EQ(rect.position(), (Vec2{30, 40}));
+  EXPECT_EQ(stage.indexOf(left), stage.numChildren() - 1);
+
+  right.add().insert(right);
+  EXPECT_EQ(right.parent(), &stage);
+  EXPECT_EQ(runtime.log().errors().size(), 1U);
+}
+
 TEST_F(DisplayList, MissingAndCorruptPicturesAreBlankAndReported) {
   ASSERT_TRUE(runtime.files().write("cut.png", Directory::documents, "\x89PNG"));
   ASSERT_TRUE(runtime.files().write("cut.json", Directory::documents, R"({"frames": [{"x": "no"}]})"));

@@ -47,6 +47,8 @@ TEST_F(Touches, HiddenNodesAreHitOnlyWhenFlaggedAndNeverUnderAHiddenGroup) {
   tap({2, 2});
   group.isVisible = false;
   tap({3, 3});
+  group.isHitTestable = true;
+  tap({4, 4});
   EXPECT_THAT(log, ElementsAre("rect@2"));
 }
 

@@ -3,7 +3,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <array>
+#include <cstdlib>
 #include <deque>
 
 #include "platform/audio/audio_output.h"
@@ -120,9 +123,27 @@ class SoundDevice final : public AudioOutput {
   ALCcontext* context_;
 };
 
+// The sound system's own signature for its error reports.
+void ignoreSoundSystemMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                              const char* /*format*/, ...) {}
+
+// Without a sound card, the libraries under OpenAL would write a screenful of failed attempts on standard error.
+// No device means silence and nothing else, so their reports go nowhere; a log level set by the user still counts.
+void quietSoundLibraries() {
+  ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+  // Loaded here and never unloaded, so the handler holds for the library that OpenAL loads too.
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* setHandler = ::dlsym(alsa, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(Handler)>(setHandler)(&ignoreSoundSystemMessage);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> openSoundDevice() {
+  quietSoundLibraries();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
   // The limiter keeps many loud sounds at once from clipping.

@@ -15,7 +15,8 @@ using Hits = std::vector<Ref<Node>>;
 
 // `point` is in the coordinates of the node's parent. A node that draws on top goes to `onTop` with its children.
 void collectHits(Node& node, Vec2 point, Hits& usual, Hits& onTop) {
-  if (!node.isShown() && !node.isHitTestable) return;
+  // A flag lets a hidden node be hit itself, never what lies under it.
+  if (!node.isShown() && (!node.isHitTestable || node.asGroup())) return;
   Hits& hits = node.drawsOnTop ? onTop : usual;
   const std::optional<Affine> toLocal = node.transform().inverse();
   if (!toLocal) return;

@@ -1,9 +1,13 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/core/concat.h"
 
@@ -48,6 +52,21 @@ PixelSize sizeForDesktop() {
                           std::max(usable.h - kRoomForFrame.height, kSmallestWindow.height)});
 }
 
+// The leak checker cannot name a library that has been unloaded, so it could not tell the graphics driver's caches
+// from ours. In a build that checks, every library that the context brought in stays until the process ends.
+void keepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  std::vector<std::string> loaded;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t /*size*/, void* names) {
+        if (*library->dlpi_name) static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &loaded);
+  for (const std::string& name : loaded) ::dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 }  // namespace
 
 Window::Window(const WindowDef& def) {
@@ -81,6 +100,7 @@ void Window::open(const WindowDef& def) {
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail("OpenGL ES 3 is not available");
+  keepLibrariesLoaded();
   if (def.offscreen) return;
 
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <fstream>
 
 #include "platform/audio/audio_output.h"
 #include "platform/audio/media_decoder.h"
@@ -212,6 +213,20 @@ TEST_F(Heard, NothingWhileSuspended) {
   EXPECT_TRUE(recording.paused);
   runtime.device().system.emit(SystemEvent::resume);
   EXPECT_FALSE(recording.paused);
+}
+
+TEST(SoundDevice, WithoutACardOpensNothingAndSaysNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TempFolder folder;
+  const std::string noCards = folder.path() + "/no-cards.conf";
+  ASSERT_TRUE(std::ofstream(noCards));
+  EXPECT_EXIT(
+      {
+        ::setenv("ALSOFT_DRIVERS", "alsa", 1);
+        ::setenv("ALSA_CONFIG_PATH", noCards.c_str(), 1);
+        std::_Exit(openSoundDevice() ? 2 : 0);
+      },
+      ::testing::ExitedWithCode(0), IsEmpty());
 }
 
 TEST(MediaDecoder, ARemoteSourceIsNeverALocalFile) {
