@@ -88,14 +88,8 @@ bool Position::stepSideways(int index, int direction) {
   if (column < state_.leftmostColumn || !clearWayInto(index, column)) return false;
 
   state_.gone |= board_->rainbows & cellBit(piece.row + 1, piece.column);
-  // Only a cake gets this far into a pillar, or into the awake monster under it.
   if (const CellSet pillar = gooPillars() & cellBit(piece.row, column)) {
-    state_.gone |= pillar << kColumns;
-    place(index, {.kind = piece.kind});
-    return true;
-  }
-  if (const CellSet goo = left(board_->gooMonsters) & cellBit(piece.row, column)) {
-    state_.gone |= goo;
+    state_.gone |= pillar << kColumns;  // only a cake gets this far
     place(index, {.kind = piece.kind});
     return true;
   }
@@ -117,8 +111,7 @@ bool Position::clearWayInto(int index, int column) {
   const Piece& piece = state_.pieces[index];
   const CellSet target = cellsOf(shifted(piece, 0, column - piece.column));
   const bool cannotWait = careful() && (left(board_->rainbows) & cellBit(piece.row + 1, piece.column));
-  // The pillar that the cake touches stands in the monster's own cell as well as in the one above.
-  if (piece.kind == PieceKind::cake && (target & (gooPillars() | left(board_->gooMonsters)))) return true;
+  if (piece.kind == PieceKind::cake && (target & gooPillars())) return true;
   if (piece.kind == PieceKind::cheeseMonster && (target & left(board_->cheese))) {
     if (cannotWait || (careful() && (occupied_ & cellBit(piece.row - 1, column)))) return false;
     state_.gone |= target;
