@@ -39,6 +39,7 @@ TEST(Solver, FollowsTheRulesOfPlay) {
            {"the monster eats down when pulled", ".MkG #c## ####", 2, 2},
            {"goo bars the way", "..kG #O## ####", kNoWay, kNoWay},
            {"a cake puts goo to sleep", ".C.kG ##O## #####", 2, 2},
+           {"the rim of the pool stops a cake in the monster's own row", "...... ##OCkG ######", kNoWay, kNoWay},
            {"a rainbow carries once", "...k #~## #.## #.#G ####", kNoWay, kNoWay},
            {"a faded rainbow is a way down", "..k# #~## #.G# ####", 3, 3},
            {"a gate is too slow to open for a rainbow", ".k.G #~~# #..# ####", kNoWay, 1},
