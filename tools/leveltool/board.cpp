@@ -20,8 +20,9 @@ void addPiece(State& state, Piece piece) {
 }
 
 bool isSolidForGood(MapLetter letter) {
-  return isGround(letter) || tubeExit(letter) || letter == MapLetter::spacecraft || letter == MapLetter::spacecraftPart ||
-         letter == MapLetter::fanOn || letter == MapLetter::fanOff || letter == MapLetter::lever;
+  return isGround(letter) || tubeExit(letter) || letter == MapLetter::spacecraft ||
+         letter == MapLetter::spacecraftPart || letter == MapLetter::fanOn || letter == MapLetter::fanOff ||
+         letter == MapLetter::lever;
 }
 
 void addCell(Board& board, Cell cell, MapLetter letter) {

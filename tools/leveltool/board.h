@@ -45,7 +45,7 @@ struct State {
   CellSet gone = 0;                        // cheese eaten, rainbows faded and goo monsters put to sleep
   std::array<Piece, kMaxPieces> pieces{};  // the character first, then the others row by row as the level starts
   bool hasKey = false;
-  bool leverThrown = false;  // every fan of the level is the other way from how it started
+  bool leverThrown = false;        // every fan of the level is the other way from how it started
   std::int8_t leftmostColumn = 1;  // in a runner the view moves on, and what it leaves behind is out of reach
   Outcome outcome = Outcome::playing;
 

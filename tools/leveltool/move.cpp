@@ -43,7 +43,8 @@ std::string toString(const Move& move) {
   std::ostringstream text;
   text << toString(move.kind) << ' ' << move.row << ',' << move.column << ' '
        << kActionWords.at(static_cast<std::size_t>(move.action));
-  if (move.action != Action::flip) text << ' ' << (move.action == Action::biteDown ? "down" : std::to_string(move.target));
+  if (move.action == Action::biteDown) text << " down";
+  if (move.action == Action::drag || move.action == Action::lift) text << ' ' << move.target;
   return text.str();
 }
 
