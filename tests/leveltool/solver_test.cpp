@@ -48,6 +48,10 @@ TEST(Solver, FollowsTheRulesOfPlay) {
            {"a neck is at most five rows", "..kG #.## #.## #.## #.## #.## #1##", kNoWay, kNoWay},
            {"a key over a gap is out of reach", ".k# #.# #G# ###", kNoWay, 1},
            {"a narrow perch is luck", ".... #... #k.. ##.G ####", kNoWay, 3},
+           {"a fan lifts to a ledge", "...kG ...## ##F##", 2, 2},
+           {"a lever starts an idle fan", "...kG ...#L ##f##", 3, 3},
+           {"a quick drag crosses a fan", "....L ..k.G ##F##", 2, 1},
+           {"air stops at the first block", "...kG ..### ..c## ##F##", kNoWay, kNoWay},
        }) {
     SCOPED_TRACE(each.rule);
     EXPECT_EQ(fewestMoves(each.rows, Caution::careful), each.careful);
@@ -56,8 +60,10 @@ TEST(Solver, FollowsTheRulesOfPlay) {
 }
 
 TEST(Solver, MovesReadBackAsWritten) {
-  const std::vector<Move> moves = parseMoves("crate 5,3 to 7; monster 2,4 eats down; elevator 6,5 height 4");
-  ASSERT_EQ(moves.size(), 3);
+  const std::vector<Move> moves =
+      parseMoves("crate 5,3 to 7; monster 2,4 eats down; elevator 6,5 height 4; lever 4,2 flips");
+  ASSERT_EQ(moves.size(), 4);
+  EXPECT_EQ(moves[3], (Move{PieceKind::lever, 4, 2, Action::flip, 0}));
   EXPECT_EQ(moves[2], (Move{PieceKind::elevator, 6, 5, Action::lift, 4}));
   for (const Move& move : moves) EXPECT_EQ(parseMoves(toString(move)).at(0), move);
   EXPECT_THROW(parseMoves("crate 5,3 over 7"), DesignError);

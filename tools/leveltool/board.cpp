@@ -20,13 +20,18 @@ void addPiece(State& state, Piece piece) {
 }
 
 bool isSolidForGood(MapLetter letter) {
-  return isGround(letter) || tubeExit(letter) || letter == MapLetter::spacecraft || letter == MapLetter::spacecraftPart;
+  return isGround(letter) || tubeExit(letter) || letter == MapLetter::spacecraft ||
+         letter == MapLetter::spacecraftPart || letter == MapLetter::fanOn || letter == MapLetter::fanOff ||
+         letter == MapLetter::lever;
 }
 
 void addCell(Board& board, Cell cell, MapLetter letter) {
   const CellSet bit = cellBit(cell.row, cell.column);
   if (isSolidForGood(letter)) {
     board.solid |= bit;
+    if (letter == MapLetter::fanOn || letter == MapLetter::fanOff) board.fans |= bit;
+    if (letter == MapLetter::fanOn) board.fansOnAtStart |= bit;
+    if (letter == MapLetter::lever) board.levers |= bit;
   } else if (isBubble(letter)) {
     board.bubbles |= bit;
   } else if (const int height = elevatorHeight(letter)) {
@@ -51,7 +56,7 @@ void addCell(Board& board, Cell cell, MapLetter letter) {
 
 std::size_t StateHash::operator()(const State& state) const {
   constexpr std::uint64_t kStir = 0x9E3779B97F4A7C15U;
-  std::uint64_t hash = (state.gone * 2 + (state.hasKey ? 1 : 0)) * kStir;
+  std::uint64_t hash = (state.gone * 4 + (state.leverThrown ? 2 : 0) + (state.hasKey ? 1 : 0)) * kStir;
   for (const Piece& piece : state.pieces) hash = (std::rotl(hash, 23) + std::bit_cast<std::uint32_t>(piece)) * kStir;
   return hash ^ (hash >> 32);
 }

@@ -20,7 +20,7 @@ constexpr CellSet cellBit(int row, int column) {
   return inside ? CellSet{1} << ((row - 1) * kColumns + column - 1) : 0;
 }
 
-enum class PieceKind : std::uint8_t { character, cheeseMonster, crate, cake, elevator };
+enum class PieceKind : std::uint8_t { character, cheeseMonster, crate, cake, elevator, lever };
 
 // Something that the child can drag.
 struct Piece {
@@ -45,6 +45,7 @@ struct State {
   CellSet gone = 0;                        // cheese eaten, rainbows faded and goo monsters put to sleep
   std::array<Piece, kMaxPieces> pieces{};  // the character first, then the others row by row as the level starts
   bool hasKey = false;
+  bool leverThrown = false;        // every fan of the level is the other way from how it started
   std::int8_t leftmostColumn = 1;  // in a runner the view moves on, and what it leaves behind is out of reach
   Outcome outcome = Outcome::playing;
 
@@ -77,6 +78,9 @@ struct Board {
   CellSet gate = 0;
   CellSet key = 0;
   CellSet bubbles = 0;
+  CellSet fans = 0;
+  CellSet fansOnAtStart = 0;
+  CellSet levers = 0;
 
   State written;  // the pieces where the design puts them, the character in its start cell
 };

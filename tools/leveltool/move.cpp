@@ -7,8 +7,8 @@ namespace bw::leveltool {
 namespace {
 
 // In the order of PieceKind and of Action.
-constexpr std::array<std::string_view, 5> kKindWords{"character", "monster", "crate", "cake", "elevator"};
-constexpr std::array<std::string_view, 3> kActionWords{"to", "eats", "height"};
+constexpr std::array<std::string_view, 6> kKindWords{"character", "monster", "crate", "cake", "elevator", "lever"};
+constexpr std::array<std::string_view, 4> kActionWords{"to", "eats", "height", "flips"};
 
 template <typename Words>
 std::size_t placeOf(const Words& words, std::string_view word) {
@@ -26,7 +26,7 @@ Move parseMove(const std::string& text) {
   const std::size_t actionPlace = placeOf(kActionWords, action);
   move.kind = static_cast<PieceKind>(kindPlace);
   move.action = static_cast<Action>(actionPlace);
-  if (move.action != Action::biteDown) words >> move.target;
+  if (move.action != Action::biteDown && move.action != Action::flip) words >> move.target;
   if (!words || comma != ',' || kindPlace == kKindWords.size() || actionPlace == kActionWords.size()) {
     throw DesignError("'" + text + "' is not a move");
   }
@@ -42,8 +42,9 @@ std::string_view toString(PieceKind kind) {
 std::string toString(const Move& move) {
   std::ostringstream text;
   text << toString(move.kind) << ' ' << move.row << ',' << move.column << ' '
-       << kActionWords.at(static_cast<std::size_t>(move.action)) << ' '
-       << (move.action == Action::biteDown ? "down" : std::to_string(move.target));
+       << kActionWords.at(static_cast<std::size_t>(move.action));
+  if (move.action == Action::biteDown) text << " down";
+  if (move.action == Action::drag || move.action == Action::lift) text << ' ' << move.target;
   return text.str();
 }
 

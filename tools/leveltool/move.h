@@ -12,10 +12,11 @@ enum class Action : std::uint8_t {
   drag,      // sideways to a column, where the piece may fall; a cheese monster eats what is in its way
   biteDown,  // a cheese monster is pulled onto the cheese it stands on
   lift,      // an elevator monster's head is raised or lowered to a height
+  flip,      // a lever is tapped
 };
 
-// One touch of the finger, from rest to rest. It reads "crate 5,3 to 7", "monster 2,4 eats down" or
-// "elevator 6,5 height 4".
+// One touch of the finger, from rest to rest. It reads "crate 5,3 to 7", "monster 2,4 eats down",
+// "elevator 6,5 height 4" or "lever 4,2 flips".
 struct Move {
   PieceKind kind = PieceKind::character;
   int row = 0;  // of the piece's foot before the move

@@ -53,6 +53,27 @@ int Position::pieceAt(int row, int column) const {
   return kNoPiece;
 }
 
+// The cells over each working fan, up to the first block that stops the air. Pieces let it through.
+CellSet Position::airColumns() const {
+  const CellSet working = board_->fans & (state_.leverThrown ? ~board_->fansOnAtStart : board_->fansOnAtStart);
+  const CellSet stopsAir = board_->solid | board_->gate | board_->gooMonsters | left(board_->cheese | board_->rainbows);
+  CellSet columns = 0;
+  for (int row = 1; row <= board_->rows; ++row) {
+    for (int column = 1; column <= board_->columns; ++column) {
+      if (!(working & cellBit(row, column))) continue;
+      for (int above = row - 1; above >= 1 && !(stopsAir & cellBit(above, column)); --above) {
+        columns |= cellBit(above, column);
+      }
+    }
+  }
+  return columns;
+}
+
+// A fan goes by the cell of a piece's foot.
+bool Position::isLifted(const Piece& piece) const {
+  return piece.inPlay() && (airColumns() & cellBit(piece.row, piece.column));
+}
+
 void Position::place(int index, Piece piece) {
   occupied_ = (occupied_ & ~cellsOf(state_.pieces[index])) | cellsOf(piece);
   state_.pieces[index] = piece;
@@ -82,8 +103,9 @@ bool Position::canGrab(int index) const {
 bool Position::stepSideways(int index, int direction) {
   const Piece piece = state_.pieces[index];
   const int column = piece.column + direction;
-  // A load is carried along and then thrown back, with some force.
-  if (careful() && (occupied_ & cellBit(piece.topRow() - 1, piece.column))) return false;
+  // A load is carried along and then thrown back, with some force. What a fan holds up is no load.
+  const int load = pieceAt(piece.topRow() - 1, piece.column);
+  if (careful() && load != kNoPiece && !isLifted(state_.pieces[load])) return false;
   if (column < 1 || column > board_->columns) return leaveByEdge(index, direction);
   if (column < state_.leftmostColumn || !clearWayInto(index, column)) return false;
 
@@ -157,7 +179,9 @@ bool Position::dropsSafely(int index, int direction) const {
 bool Position::isStillHeld(int index) const {
   const Piece& piece = state_.pieces[index];
   const bool supported = obstaclesFor(index) & cellBit(piece.row + 1, piece.column);
-  return state_.outcome == Outcome::playing && piece.inPlay() && supported && !letGo_;
+  // A piece that a fan takes up slips out of the finger's hold.
+  const bool lifted = careful() && isLifted(piece);
+  return state_.outcome == Outcome::playing && piece.inPlay() && supported && !letGo_ && !lifted;
 }
 
 bool Position::biteDown(int index) {
@@ -193,6 +217,7 @@ bool Position::stepHead(int index, int direction) {
 bool Position::fallOneRow(int index) {
   const Piece piece = state_.pieces[index];
   if (!piece.inPlay() || state_.outcome != Outcome::playing) return false;
+  if (isLifted(piece)) return riseOneRow(index);
   if (piece.row == board_->rows) {
     const bool goesDown = board_->exitSide == Side::bottom;
     if (board_->isRunner && !goesDown) return false;  // such a runner has a border under it
@@ -205,6 +230,20 @@ bool Position::fallOneRow(int index) {
   place(index, shifted(piece, 1, 0));
   if (index == kCharacter) visit(false);
   return true;
+}
+
+// Every level has a border along its top.
+bool Position::riseOneRow(int index) {
+  const Piece piece = state_.pieces[index];
+  const int above = piece.topRow() - 1;
+  if (above < 1 || (obstaclesFor(index) & cellBit(above, piece.column))) return false;
+  place(index, shifted(piece, -1, 0));
+  if (index == kCharacter) visit(false);
+  return true;
+}
+
+void Position::throwLever() {
+  state_.leverThrown = !state_.leverThrown;
 }
 
 bool Position::settle() {
@@ -220,7 +259,7 @@ bool Position::settle() {
   }
   if (!careful() || state_.outcome != Outcome::playing) return true;
   for (int index = 0; index < kMaxPieces; ++index) {
-    if ((fallen & (1U << index)) && !hasSoundFooting(index)) return false;
+    if ((fallen & (1U << index)) && !isLifted(state_.pieces[index]) && !hasSoundFooting(index)) return false;
   }
   return true;
 }

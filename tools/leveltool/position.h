@@ -38,7 +38,9 @@ class Position {
   bool biteDown(int index);
   // Moves an elevator monster's head one row up (+1) or down (-1), with its load.
   bool stepHead(int index, int direction);
-  // Lets everything fall that can.
+  // A tap on a lever switches every fan of the level.
+  void throwLever();
+  // Lets everything fall that can, and rise what a fan lifts.
   bool settle();
 
  private:
@@ -47,12 +49,15 @@ class Position {
   CellSet gooPillars() const { return left(board_->gooMonsters) >> kColumns; }
   CellSet obstaclesFor(int index) const;
   int pieceAt(int row, int column) const;
+  CellSet airColumns() const;
+  bool isLifted(const Piece& piece) const;
 
   bool leaveByEdge(int index, int direction);
   bool clearWayInto(int index, int column);
   bool hasSoundFooting(int index) const;
   bool dropsSafely(int index, int direction) const;
   bool fallOneRow(int index);
+  bool riseOneRow(int index);
   void place(int index, Piece piece);
   void visit(bool fromTheSide);
 

@@ -63,6 +63,16 @@ void listSteps(const Board& board, const State& state, Caution caution, std::vec
   steps.clear();
   if (state.outcome != Outcome::playing) return;
   const Position start(board, state, caution);
+  for (int row = 1; row <= board.rows && board.levers; ++row) {
+    for (int column = 1; column <= board.columns; ++column) {
+      if (!(board.levers & cellBit(row, column))) continue;
+      Position position = start;
+      position.throwLever();
+      if (position.settle()) {
+        steps.push_back({{PieceKind::lever, row, column, Action::flip, 0}, -1, position.state(), position.trace()});
+      }
+    }
+  }
   for (int index = 0; index < kMaxPieces; ++index) {
     if (!start.canGrab(index)) continue;
     StepLister lister(start, index, steps);

@@ -11,7 +11,7 @@ namespace bw::leveltool {
 // A move and what comes of it.
 struct Step {
   Move move;
-  int piece = 0;  // its place in State::pieces
+  int piece = 0;  // its place in State::pieces, or -1 for a lever
   State after;
   Trace trace;
 };
