@@ -47,6 +47,7 @@ BlockName nameOf(PieceKind kind) {
     case PieceKind::cheeseMonster: return BlockName::cheeseMonster;
     case PieceKind::crate: return BlockName::crate;
     case PieceKind::cake: return BlockName::cake;
+    case PieceKind::lever: return BlockName::lever;
     case PieceKind::elevator: break;
   }
   return BlockName::elevMonster;
@@ -103,6 +104,7 @@ class Player {
   bool drag(const Move& move, int levelNum);
   bool biteDown(const Move& move, int levelNum);
   bool lift(const Move& move, int levelNum);
+  bool flip(const Move& move, int levelNum);
   bool finishChamber();
 
   Block* findPiece(const Move& move, int levelNum, Cell near);
@@ -317,6 +319,19 @@ bool Player::lift(const Move& move, int levelNum) {
   return false;
 }
 
+// A lever answers the touch itself; whether the fans did their part shows in the moves that follow.
+bool Player::flip(const Move& move, int levelNum) {
+  Block* lever = findPiece(move, levelNum, {move.row, move.column, levelNum});
+  if (!lever) {
+    out_ << "level " << levelNum << ": " << toString(move) << ": there is no lever\n";
+    return false;
+  }
+  driver_.tap(lever->localToContent() + hand_.grab() * 0.5);
+  watch();
+  settle();
+  return true;
+}
+
 bool Player::perform(const Move& move, int levelNum) {
   if (!waitForStillView()) return false;
   settle();
@@ -325,6 +340,7 @@ bool Player::perform(const Move& move, int levelNum) {
     case Action::drag: return drag(move, levelNum);
     case Action::biteDown: return biteDown(move, levelNum);
     case Action::lift: return lift(move, levelNum);
+    case Action::flip: return flip(move, levelNum);
   }
   return false;
 }
