@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "blocks/kinds/crate.h"
+#include "blocks/mechanisms_fixture.h"
 #include "support/world_fixture.h"
 
 namespace bw::test {
@@ -82,6 +83,21 @@ TEST_F(Boxes, TheRobotTurnsItsHeadOnlyWhenUprightOrUpsideDown) {
     crate.rotation = rotation;
     crate.reactToLick(Side::right, character());
     EXPECT_EQ(crate.head().sequence(), sequence) << rotation;
+  }
+}
+
+using BoxSounds = MechanismTest;
+
+// A crate that lands on the character has a sound of its own, whatever the force of the fall.
+TEST_F(BoxSounds, ACrateSoundsDifferentlyOnTheCharacterAndOnTheGround) {
+  for (const bool onCharacter : {true, false}) {
+    SCOPED_TRACE(onCharacter ? "on the character" : "on the ground");
+    Block& crate = playRows(
+        {"X........", "#........", ".........", onCharacter ? ".P......." : "....P....", "#########"}, kCrateKind);
+    dragToColumn(crate, 2);
+    wait(2s);
+    EXPECT_EQ(timesPlayed("robot_on_character.mp3"), onCharacter ? 1 : 0);
+    EXPECT_EQ(timesPlayed("robot_impact_hard.mp3"), onCharacter ? 0 : 1);
   }
 }
 

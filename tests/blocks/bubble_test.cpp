@@ -45,5 +45,43 @@ TEST_F(Bubbles, KeepFloatingInTheirCellsAfterAReset) {
   EXPECT_EQ(errorResets, 0);
 }
 
+// In a puzzle a reset brings back every block but the bubbles taken, which have been paid for.
+class PuzzleBubbles : public WorldTest {
+ protected:
+  PuzzleBubbles() {
+    play(R"(
+puzzle  start 6,1
+.........
+.........
+.........
+.........
+.........
+..*.....G
+#########
+)" + std::string(kLastLevel));
+  }
+};
+
+// The second pass comes while the first pop still shows.
+TEST_F(PuzzleBubbles, ATakenBubbleStaysGoneThroughAReset) {
+  const BlockList bubbles = getAllBlocksWithTargetName(level(), BlockName::bubble);
+  ASSERT_EQ(bubbles.size(), 1);
+  const Ref<Block> star = bubbles.front();
+  dragToColumn(character(), 3);
+  ASSERT_TRUE(star->inactive);
+  reset();
+  ASSERT_EQ(character().cell.column, 1);
+  ASSERT_TRUE(star);
+  EXPECT_TRUE(star->inactive);
+  drag(character(), {3 * kCellSize, 0}, 60);
+  wait(2s);
+
+  EXPECT_EQ(services.profiles.bubblesWonNum(Currency::star), 1);
+  EXPECT_EQ(services.profiles.bubblesWonNum(Currency::e), 0);
+  EXPECT_FALSE(star);
+  EXPECT_TRUE(getAllBlocksWithTargetName(level(), BlockName::bubble).empty());
+  EXPECT_EQ(errorResets, 0);
+}
+
 }  // namespace
 }  // namespace bw::test
