@@ -97,6 +97,32 @@ TEST_F(FanTest, ALeverFlipsItsWholeLevel) {
   EXPECT_EQ(switches(), "FFFfHh");
 }
 
+// Three of the four fans start on, and one of the two fields.
+TEST_F(FanTest, EachFlipSoundsOnceForEachKindAsItTurnsMostOfThem) {
+  playRows({"L.H.i....", "#FFFf####"});
+  wait(1s);
+  const std::vector<std::string> files{"antigravity_on.mp3", "antigravity_off.mp3", "plasma_on.mp3",
+                                       "plasma_off.mp3",     "lever_on.mp3",        "lever_off.mp3"};
+  const auto counts = [&] {
+    std::vector<int> played;
+    for (const std::string& file : files) played.push_back(timesPlayed(file));
+    return played;
+  };
+  const std::vector<int> before = counts();
+  pullLever();
+  wait(300ms);
+  std::vector<int> first = counts();
+  for (std::size_t index = 0; index < files.size(); ++index) first[index] -= before[index];
+  EXPECT_EQ(std::vector(first.begin(), first.begin() + 4), (std::vector{0, 1, 1, 0}));
+  EXPECT_EQ(first[4] + first[5], 1);
+
+  pullLever();
+  wait(300ms);
+  std::vector<int> both = counts();
+  for (std::size_t index = 0; index < files.size(); ++index) both[index] -= before[index];
+  EXPECT_EQ(both, (std::vector{1, 1, 1, 1, 1, 1})) << "the lever's own sounds take turns";
+}
+
 TEST_F(FanTest, ALeverPulledBeforeTheFirstFrameKeepsTheFansInStep) {
   playRows({"L........", "#F#f#####"});
   world->resetActiveLevel(false);

@@ -75,6 +75,18 @@ TEST_F(KeyAndGate, AnOpenGateStillStopsABox) {
   EXPECT_EQ(crate.cell.column, 8);
 }
 
+TEST_F(KeyAndGate, WithoutAGateTheKeyIsTakenAndFadesWhereItIs) {
+  play("puzzle start 5,3\n.........\n.........\n.........\n.........\nk........\n#########\n#########\n" +
+       std::string(kBeyond) + std::string(kLastLevel));
+  key = find(BlockName::key);
+  const Vec2 home = key->position();
+  rollIntoKey();
+  wait(2s);
+  EXPECT_EQ(key->alpha, 0);
+  EXPECT_LT((key->position() - home).length(), 5);
+  EXPECT_EQ(errorResets, 0);
+}
+
 TEST_F(KeyAndGate, AResetAtAnyMomentAfterTheTakingRestoresBoth) {
   for (const Ms delay : {0ms, 300ms, 800ms, 1100ms, 2000ms}) {
     SCOPED_TRACE(delay.count());
