@@ -112,7 +112,7 @@ class Player {
   bool allAtRest();
   void settle();
   bool waitForStillView();
-  int heightOf(const Block& elevator);
+  int heightOf(Block& elevator);
   // Holds the finger there, one frame.
   void hold(Vec2 at) {
     driver_.move(kFinger, at);
@@ -194,12 +194,10 @@ bool Player::waitForStillView() {
       kSettleLimit);
 }
 
-int Player::heightOf(const Block& elevator) {
-  int height = 1;
-  for (const Block* segment : getAllBlocksWithTargetName(level(), BlockName::elevMonsterSimple, elevator.levelNum())) {
-    height += segment->cell.column == elevator.cell.column;
-  }
-  return height;
+// The rows from the base up to the head. After the first touch the top segment stays, in the base's own row when
+// the head rests on the base.
+int Player::heightOf(Block& elevator) {
+  return elevator.cell.row - elevator.getTopPart().cell.row + 1;
 }
 
 bool Player::drag(const Move& move, int levelNum) {
