@@ -247,9 +247,10 @@ bool Player::drag(const Move& move, int levelNum) {
     if (!inGame() || isGone(*piece)) return true;
     settle();
     if (!inGame() || isGone(*piece)) return true;
-    // A piece on the lip of a hole has reached the column by its middle, but not by its weight.
-    const double offCentre = piece->localToContent().x - cellInContent(piece->cell).x;
-    if (piece->cell.column == move.target && std::abs(offCentre) < kOnTheLip) return true;
+    // A piece on the lip of a hole has reached the column by its middle, but not by its weight. One that came to rest
+    // askew, in a pit wider than itself, stands in the way of the next: it is set straight while there are takes left.
+    const double offCentre = std::abs(piece->localToContent().x - cellInContent(piece->cell).x);
+    if (piece->cell.column == move.target && offCentre < (take < kTries ? kNearCentre : kOnTheLip)) return true;
     out_ << "level " << levelNum << ": " << toString(move) << ": it came to rest in " << piece->cell.row << ","
          << piece->cell.column << (take < kTries ? ", so the finger takes it again" : "") << "\n";
     expected = piece->cell;
