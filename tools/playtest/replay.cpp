@@ -295,6 +295,15 @@ bool Player::lift(const Move& move, int levelNum) {
     }
     const int height = heightOf(*piece);
     if (height == move.target) return true;
+    // A base knocked askew in a pit wider than itself would lift its head against what stands beside the pit.
+    if (std::abs(piece->localToContent().x - cellInContent(piece->cell).x) > kNearCentre) {
+      const Move straighten{.kind = PieceKind::elevator,
+                            .row = piece->cell.row,
+                            .column = piece->cell.column,
+                            .target = piece->cell.column};
+      if (!drag(straighten, levelNum) || !inGame()) return false;
+      wait(hand_.pause(150, 700));
+    }
     Vec2 finger = piece->localToContent() + hand_.grab();
     const double goal = finger.y - (move.target - height) * kCellSize;
     const double speed = hand_.speed();
