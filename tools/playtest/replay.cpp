@@ -35,6 +35,7 @@ constexpr int kTries = 4;           // takes of one piece for one move
 constexpr Ms kPullLimit = 15s;      // that a finger holds a piece that does not arrive
 constexpr Ms kBiteLimit = 5s;       // for a pull down to eat the cheese underfoot
 constexpr Ms kSettleLimit = 6s;     // for the pieces to come to rest
+constexpr Ms kViewLimit = 15s;      // for the camera to catch up with a long ride through tubes
 constexpr Ms kLeaveLimit = 60s;     // for a level to be left once its moves are made
 constexpr Ms kChamberLimit = 180s;  // from the last level to the next scene
 constexpr double kRestingSpeed = 0.5;
@@ -191,7 +192,7 @@ bool Player::waitForStillView() {
         last = now;
         return stillFrames >= 10;
       },
-      kSettleLimit);
+      kViewLimit);
 }
 
 // The rows from the base up to the head. After the first touch the top segment stays, in the base's own row when
