@@ -35,6 +35,7 @@ constexpr int kTries = 4;           // takes of one piece for one move
 constexpr Ms kPullLimit = 15s;      // that a finger holds a piece that does not arrive
 constexpr Ms kBiteLimit = 5s;       // for a pull down to eat the cheese underfoot
 constexpr Ms kSettleLimit = 6s;     // for the pieces to come to rest
+constexpr Ms kViewLimit = 15s;      // for the camera to catch up with a long ride through tubes
 constexpr Ms kLeaveLimit = 60s;     // for a level to be left once its moves are made
 constexpr Ms kChamberLimit = 180s;  // from the last level to the next scene
 constexpr double kRestingSpeed = 0.5;
@@ -114,7 +115,7 @@ class Player {
   bool allAtRest();
   void settle();
   bool waitForStillView();
-  int heightOf(const Block& elevator);
+  int heightOf(Block& elevator);
   // Holds the finger there, one frame.
   void hold(Vec2 at) {
     driver_.move(kFinger, at);
@@ -193,15 +194,13 @@ bool Player::waitForStillView() {
         last = now;
         return stillFrames >= 10;
       },
-      kSettleLimit);
+      kViewLimit);
 }
 
-int Player::heightOf(const Block& elevator) {
-  int height = 1;
-  for (const Block* segment : getAllBlocksWithTargetName(level(), BlockName::elevMonsterSimple, elevator.levelNum())) {
-    height += segment->cell.column == elevator.cell.column;
-  }
-  return height;
+// The rows from the base up to the head. After the first touch the top segment stays, in the base's own row when
+// the head rests on the base.
+int Player::heightOf(Block& elevator) {
+  return elevator.cell.row - elevator.getTopPart().cell.row + 1;
 }
 
 bool Player::drag(const Move& move, int levelNum) {
@@ -251,9 +250,10 @@ bool Player::drag(const Move& move, int levelNum) {
     if (!inGame() || isGone(*piece)) return true;
     settle();
     if (!inGame() || isGone(*piece)) return true;
-    // A piece on the lip of a hole has reached the column by its middle, but not by its weight.
-    const double offCentre = piece->localToContent().x - cellInContent(piece->cell).x;
-    if (piece->cell.column == move.target && std::abs(offCentre) < kOnTheLip) return true;
+    // A piece on the lip of a hole has reached the column by its middle, but not by its weight. One that came to rest
+    // askew, in a pit wider than itself, stands in the way of the next: it is set straight while there are takes left.
+    const double offCentre = std::abs(piece->localToContent().x - cellInContent(piece->cell).x);
+    if (piece->cell.column == move.target && offCentre < (take < kTries ? kNearCentre : kOnTheLip)) return true;
     out_ << "level " << levelNum << ": " << toString(move) << ": it came to rest in " << piece->cell.row << ","
          << piece->cell.column << (take < kTries ? ", so the finger takes it again" : "") << "\n";
     expected = piece->cell;
@@ -298,6 +298,15 @@ bool Player::lift(const Move& move, int levelNum) {
     }
     const int height = heightOf(*piece);
     if (height == move.target) return true;
+    // A base knocked askew in a pit wider than itself would lift its head against what stands beside the pit.
+    if (std::abs(piece->localToContent().x - cellInContent(piece->cell).x) > kNearCentre) {
+      const Move straighten{.kind = PieceKind::elevator,
+                            .row = piece->cell.row,
+                            .column = piece->cell.column,
+                            .target = piece->cell.column};
+      if (!drag(straighten, levelNum) || !inGame()) return false;
+      wait(hand_.pause(150, 700));
+    }
     Vec2 finger = piece->localToContent() + hand_.grab();
     const double goal = finger.y - (move.target - height) * kCellSize;
     const double speed = hand_.speed();
