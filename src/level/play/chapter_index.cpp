@@ -61,12 +61,14 @@ int ChapterIndex::levelFromPuzzleNum(Difficulty mode, PuzzleId puzzle) const {
 }
 
 int ChapterIndex::puzzleFromLevelNum(Difficulty mode, int chapterNum, int levelNum) const {
+  if (chapters_[mode].empty()) return 1;
   const std::vector<int> levels = puzzleLevels(mode, chapterNum);
   const auto found = std::ranges::find(levels, levelNum);
   return found == levels.end() ? 0 : static_cast<int>(found - levels.begin()) + 1;
 }
 
 int ChapterIndex::nearestPuzzleLevel(Difficulty mode, int chapterNum, int levelNum) const {
+  if (chapters_[mode].empty()) return 1;
   const std::vector<int> levels = puzzleLevels(mode, chapterNum);
   if (levels.empty()) return 0;
   const auto atOrAfter = std::ranges::lower_bound(levels, levelNum);

@@ -29,7 +29,7 @@ class ChapterIndex {
 
   // 1 when there is no such puzzle.
   int levelFromPuzzleNum(Difficulty mode, PuzzleId puzzle) const;
-  // 0 for a runner, and for a level that does not exist.
+  // 0 for a runner, and for a level that does not exist. These two give 1 while the mode has no index.
   int puzzleFromLevelNum(Difficulty mode, int chapterNum, int levelNum) const;
   // The first puzzle level at or after this one, else the last before it, else 0.
   int nearestPuzzleLevel(Difficulty mode, int chapterNum, int levelNum) const;

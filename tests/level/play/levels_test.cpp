@@ -19,6 +19,38 @@ TEST(ChapterIndex, ConvertsBetweenLevelAndPuzzleNumbers) {
   EXPECT_EQ(index.nearestPuzzleLevel(kEasy, 1, 4), 5);
   EXPECT_EQ(index.nearestPuzzleLevel(kEasy, 1, 6), 5);
   EXPECT_EQ(index.nearestPuzzleLevel(kEasy, 2, 1), 0);
+
+  const ChapterIndex unread;
+  EXPECT_EQ(unread.getTotalChapters(kEasy), 0);
+  EXPECT_EQ(unread.getTotalPuzzles(kEasy, 1), 10);
+  EXPECT_EQ(unread.levelFromPuzzleNum(kEasy, {1, 2}), 1);
+  EXPECT_EQ(unread.puzzleFromLevelNum(kEasy, 1, 5), 1);
+  EXPECT_EQ(unread.nearestPuzzleLevel(kEasy, 1, 5), 1);
+}
+
+// Each chapter opens with two runners to its first puzzle and ends with two runners to the chamber.
+TEST(ChapterIndex, CountsTheLevelsAndPuzzlesOfTheDesignedChapters) {
+  struct Count {
+    Difficulty mode;
+    int chapterNum;
+    int levels;
+    int puzzles;
+  };
+  constexpr Difficulty kHard = Difficulty::hard;
+  Log log;
+  const ChapterIndex index = ChapterIndex::read(log);
+  EXPECT_EQ(index.getTotalChapters(kEasy), 7);
+  EXPECT_EQ(index.getTotalChapters(kHard), 7);
+  for (const Count& count :
+       {Count{kEasy, 1, 29, 14}, Count{kEasy, 2, 32, 15}, Count{kHard, 1, 28, 14}, Count{kHard, 2, 31, 15}}) {
+    SCOPED_TRACE(testing::Message() << toString(count.mode) << " chapter " << count.chapterNum);
+    EXPECT_EQ(index.getTotalLevels(count.mode, count.chapterNum), count.levels);
+    EXPECT_EQ(index.getTotalPuzzles(count.mode, count.chapterNum), count.puzzles);
+    const ChapterIndex::Chapter& runners = index.getChaptersIndex(count.mode)[count.chapterNum - 1];
+    ASSERT_GE(runners.size(), 5U);
+    EXPECT_TRUE(runners[0] && runners[1] && !runners[2]);
+    EXPECT_TRUE(runners.rbegin()[0] && runners.rbegin()[1]);
+  }
 }
 
 using Loading = WorldTest;
