@@ -47,6 +47,9 @@ TEST(Solver, FollowsTheRulesOfPlay) {
            {"a neck is at most five rows", "..kG #.## #.## #.## #.## #.## #1##", kNoWay, kNoWay},
            {"a key over a gap is out of reach", ".k# #.# #G# ###", kNoWay, 1},
            {"a narrow perch is luck", ".... #... #k.. ##.G ####", kNoWay, 3},
+           {"a portal lets out of its sister", ".@#### ###@kG ######", 2, 2},
+           {"a portal takes a falling piece", "...## ##@## ##### @kG## #####", 2, 2},
+           {"a blocked way out sends the piece back", ".R@### ##.#@# ##kG## ######", kNoWay, 3},
        }) {
     SCOPED_TRACE(each.rule);
     EXPECT_EQ(fewestMoves(each.rows, Caution::careful), each.careful);

@@ -77,6 +77,7 @@ struct Board {
   CellSet gate = 0;
   CellSet key = 0;
   CellSet bubbles = 0;
+  CellSet portals = 0;  // none or a pair: what comes into one goes out of the other
 
   State written;  // the pieces where the design puts them, the character in its start cell
 };

@@ -1,6 +1,7 @@
 #include "leveltool/position.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace bw::leveltool {
 namespace {
@@ -12,6 +13,8 @@ constexpr int kMaxElevatorHeight = 5;
 constexpr int kMaxStackUnderfoot = 2;
 // How far the character can go back in a runner on the narrowest screen.
 constexpr int kColumnsKeptInView = 3;
+// More passes than this in one step go round for ever: a fall from one portal into the other.
+constexpr int kMaxPortalPasses = 8;
 
 CellSet cellsOf(const Piece& piece) {
   CellSet cells = 0;
@@ -95,6 +98,10 @@ bool Position::stepSideways(int index, int direction) {
   }
   place(index, shifted(piece, 0, direction));
   if (index == kCharacter) visit(true);
+  if (board_->portals & cellBit(piece.row, column)) {
+    letGo_ = true;  // the portal takes the piece out of the finger's hold
+    return passPortal(index) && (!careful() || hasSoundFooting(index));
+  }
   return state_.outcome != Outcome::playing || !careful() || (hasSoundFooting(index) && dropsSafely(index, direction));
 }
 
@@ -204,6 +211,26 @@ bool Position::fallOneRow(int index) {
   if (obstaclesFor(index) & below) return false;
   place(index, shifted(piece, 1, 0));
   if (index == kCharacter) visit(false);
+  if (board_->portals & below) return passPortal(index);
+  return true;
+}
+
+// A piece that comes into a portal's cell is let out of the other portal, at rest in its middle, and falls from
+// there. Where a piece stands in the way out the game nudges it aside for a while and at last lets the newcomer out
+// where it went in. What comes of that is left to chance: careful play never does it, bold play sees the newcomer back.
+// Answers false when the pass is not allowed.
+bool Position::passPortal(int index) {
+  const Piece piece = state_.pieces[index];
+  const CellSet exit = board_->portals & ~cellBit(piece.row, piece.column);
+  if (++portalPasses_ > kMaxPortalPasses) return false;
+  if (occupied_ & exit) {
+    leftToChance_ = true;
+    return !careful();
+  }
+  const int place = std::countr_zero(exit);
+  this->place(index, {piece.kind, static_cast<std::int8_t>(place / kColumns + 1),
+                      static_cast<std::int8_t>(place % kColumns + 1), piece.height});
+  if (index == kCharacter) visit(false);
   return true;
 }
 
@@ -218,6 +245,7 @@ bool Position::settle() {
       }
     }
   }
+  if (portalPasses_ > kMaxPortalPasses || (careful() && leftToChance_)) return false;
   if (!careful() || state_.outcome != Outcome::playing) return true;
   for (int index = 0; index < kMaxPieces; ++index) {
     if ((fallen & (1U << index)) && !hasSoundFooting(index)) return false;
