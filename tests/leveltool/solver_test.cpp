@@ -49,7 +49,8 @@ TEST(Solver, FollowsTheRulesOfPlay) {
            {"a narrow perch is luck", ".... #... #k.. ##.G ####", kNoWay, 3},
            {"a portal lets out of its sister", ".@#### ###@kG ######", 2, 2},
            {"a portal takes a falling piece", "...## ##@## ##### @kG## #####", 2, 2},
-           {"a blocked way out sends the piece back", ".R@### ##.#@# ##kG## ######", kNoWay, 3},
+           {"a way out shut on both sides sends the piece back", ".R@### ##.#@# ##kG## ######", kNoWay, 3},
+           {"a piece in the way out is nudged aside", ".R@#@.kG #####.## ########", 4, 3},
        }) {
     SCOPED_TRACE(each.rule);
     EXPECT_EQ(fewestMoves(each.rows, Caution::careful), each.careful);

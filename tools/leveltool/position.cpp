@@ -216,20 +216,27 @@ bool Position::fallOneRow(int index) {
 }
 
 // A piece that comes into a portal's cell is let out of the other portal, at rest in its middle, and falls from
-// there. Where a piece stands in the way out the game nudges it aside for a while and at last lets the newcomer out
-// where it went in. What comes of that is left to chance: careful play never does it, bold play sees the newcomer back.
-// Answers false when the pass is not allowed.
+// there. Where a piece stands in the way out, the game nudges it aside, to the left unless that side is shut, and lets
+// the newcomer out once the cell is clear; where both sides are shut, the newcomer comes back out where it went in.
+// How far a nudge carries is left to chance, so careful play never asks for one. Answers false when the pass is not
+// allowed.
 bool Position::passPortal(int index) {
   const Piece piece = state_.pieces[index];
-  const CellSet exit = board_->portals & ~cellBit(piece.row, piece.column);
+  const int exit = std::countr_zero(board_->portals & ~cellBit(piece.row, piece.column));
+  const auto row = static_cast<std::int8_t>(exit / kColumns + 1);
+  const auto column = static_cast<std::int8_t>(exit % kColumns + 1);
   if (++portalPasses_ > kMaxPortalPasses) return false;
-  if (occupied_ & exit) {
+  if (const int blocker = pieceAt(row, column); blocker != kNoPiece) {
     leftToChance_ = true;
-    return !careful();
+    if (careful()) return false;
+    const CellSet obstacles = obstaclesFor(blocker);
+    const int side = !(obstacles & cellBit(row, column - 1)) && column > 1            ? -1
+                     : !(obstacles & cellBit(row, column + 1)) && column < board_->columns ? 1
+                                                                                          : 0;
+    if (side == 0 || state_.pieces[blocker].height > 1) return true;
+    place(blocker, shifted(state_.pieces[blocker], 0, side));
   }
-  const int place = std::countr_zero(exit);
-  this->place(index, {piece.kind, static_cast<std::int8_t>(place / kColumns + 1),
-                      static_cast<std::int8_t>(place % kColumns + 1), piece.height});
+  place(index, {piece.kind, row, column, piece.height});
   if (index == kCharacter) visit(false);
   return true;
 }
