@@ -52,6 +52,10 @@ TEST(Solver, FollowsTheRulesOfPlay) {
            {"a lever starts an idle fan", "...kG ...#L ##f##", 3, 3},
            {"a quick drag crosses a fan", "....L ..k.G ##F##", 2, 1},
            {"air stops at the first block", "...kG ..### ..c## ##F##", kNoWay, kNoWay},
+           {"a portal lets out of its sister", ".@#### ###@kG ######", 2, 2},
+           {"a portal takes a falling piece", "...## ##@## ##### @kG## #####", 2, 2},
+           {"a way out shut on both sides sends the piece back", ".R@### ##.#@# ##kG## ######", kNoWay, 3},
+           {"a piece in the way out is nudged aside", ".R@#@.kG #####.## ########", 4, 3},
        }) {
     SCOPED_TRACE(each.rule);
     EXPECT_EQ(fewestMoves(each.rows, Caution::careful), each.careful);

@@ -47,9 +47,19 @@ void addCell(Board& board, Cell cell, MapLetter letter) {
       case MapLetter::cheeseMonster: addPiece(board.written, pieceIn(cell, PieceKind::cheeseMonster)); break;
       case MapLetter::crate: addPiece(board.written, pieceIn(cell, PieceKind::crate)); break;
       case MapLetter::cake: addPiece(board.written, pieceIn(cell, PieceKind::cake)); break;
+      case MapLetter::portal: board.portals |= bit; break;
       default: throw DesignError(std::string("the model has no rule for '") + static_cast<char>(letter) + "'");
     }
   }
+}
+
+// The game pairs each portal with the first other one of its level, so only a pair goes both ways.
+void checkPortals(const Board& board) {
+  if (!board.portals) return;
+  if (std::popcount(board.portals) != 2) throw DesignError("a level holds one pair of portals or none");
+  const bool hasElevator = std::any_of(board.written.pieces.begin(), board.written.pieces.end(),
+                                       [](Piece piece) { return piece.kind == PieceKind::elevator; });
+  if (hasElevator) throw DesignError("the model has no rule for an elevator monster beside portals");
 }
 
 }  // namespace
@@ -80,6 +90,7 @@ Board::Board(const Design& design, int levelNum) {
     if (leftIsOpen) openEdges |= cellBit(row, 1);
     if (!isSolidForGood(design.at({row, columns + 1, levelNum}))) openEdges |= cellBit(row, columns);
   }
+  checkPortals(*this);
 }
 
 }  // namespace bw::leveltool

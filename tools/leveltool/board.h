@@ -81,6 +81,7 @@ struct Board {
   CellSet fans = 0;
   CellSet fansOnAtStart = 0;
   CellSet levers = 0;
+  CellSet portals = 0;  // none or a pair: what comes into one goes out of the other
 
   State written;  // the pieces where the design puts them, the character in its start cell
 };

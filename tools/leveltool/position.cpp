@@ -1,6 +1,7 @@
 #include "leveltool/position.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace bw::leveltool {
 namespace {
@@ -12,6 +13,8 @@ constexpr int kMaxElevatorHeight = 5;
 constexpr int kMaxStackUnderfoot = 2;
 // How far the character can go back in a runner on the narrowest screen.
 constexpr int kColumnsKeptInView = 3;
+// More passes than this in one step go round for ever: a fall from one portal into the other.
+constexpr int kMaxPortalPasses = 8;
 
 CellSet cellsOf(const Piece& piece) {
   CellSet cells = 0;
@@ -117,6 +120,10 @@ bool Position::stepSideways(int index, int direction) {
   }
   place(index, shifted(piece, 0, direction));
   if (index == kCharacter) visit(true);
+  if (board_->portals & cellBit(piece.row, column)) {
+    letGo_ = true;  // the portal takes the piece out of the finger's hold
+    return passPortal(index) && (!careful() || hasSoundFooting(index));
+  }
   return state_.outcome != Outcome::playing || !careful() || (hasSoundFooting(index) && dropsSafely(index, direction));
 }
 
@@ -229,6 +236,33 @@ bool Position::fallOneRow(int index) {
   if (obstaclesFor(index) & below) return false;
   place(index, shifted(piece, 1, 0));
   if (index == kCharacter) visit(false);
+  if (board_->portals & below) return passPortal(index);
+  return true;
+}
+
+// A piece that comes into a portal's cell is let out of the other portal, at rest in its middle, and falls from
+// there. Where a piece stands in the way out, the game nudges it aside, to the left unless that side is shut, and lets
+// the newcomer out once the cell is clear; where both sides are shut, the newcomer comes back out where it went in.
+// How far a nudge carries is left to chance, so careful play never asks for one. Answers false when the pass is not
+// allowed.
+bool Position::passPortal(int index) {
+  const Piece piece = state_.pieces[index];
+  const int exit = std::countr_zero(board_->portals & ~cellBit(piece.row, piece.column));
+  const auto row = static_cast<std::int8_t>(exit / kColumns + 1);
+  const auto column = static_cast<std::int8_t>(exit % kColumns + 1);
+  if (++portalPasses_ > kMaxPortalPasses) return false;
+  if (const int blocker = pieceAt(row, column); blocker != kNoPiece) {
+    leftToChance_ = true;
+    if (careful()) return false;
+    const CellSet obstacles = obstaclesFor(blocker);
+    const int side = !(obstacles & cellBit(row, column - 1)) && column > 1            ? -1
+                     : !(obstacles & cellBit(row, column + 1)) && column < board_->columns ? 1
+                                                                                          : 0;
+    if (side == 0 || state_.pieces[blocker].height > 1) return true;
+    place(blocker, shifted(state_.pieces[blocker], 0, side));
+  }
+  place(index, {piece.kind, row, column, piece.height});
+  if (index == kCharacter) visit(false);
   return true;
 }
 
@@ -257,6 +291,7 @@ bool Position::settle() {
       }
     }
   }
+  if (portalPasses_ > kMaxPortalPasses || (careful() && leftToChance_)) return false;
   if (!careful() || state_.outcome != Outcome::playing) return true;
   for (int index = 0; index < kMaxPieces; ++index) {
     if ((fallen & (1U << index)) && !isLifted(state_.pieces[index]) && !hasSoundFooting(index)) return false;

@@ -58,6 +58,7 @@ class Position {
   bool dropsSafely(int index, int direction) const;
   bool fallOneRow(int index);
   bool riseOneRow(int index);
+  bool passPortal(int index);
   void place(int index, Piece piece);
   void visit(bool fromTheSide);
 
@@ -68,6 +69,8 @@ class Position {
   CellSet occupied_ = 0;
   bool hadKey_;  // before this move, so that the gate has had time to open
   bool letGo_ = false;
+  bool leftToChance_ = false;  // a portal's way out was taken when the step ended
+  int portalPasses_ = 0;
 };
 
 }  // namespace bw::leveltool
