@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/display/image.h"
 #include "platform/physics/physics.h"
 #include "support/world_fixture.h"
 
@@ -127,6 +129,45 @@ TEST_F(GooMonsterTest, ACakeDuringAnAttackWindsItBackOrLetsItFinish) {
     EXPECT_EQ(shown, each.then);
     EXPECT_EQ(picture().sequence(), "eat");
     EXPECT_TRUE(reaches(State::sleep));
+  }
+}
+
+// What it swallows is a picture of the cake, laid among its own parts.
+TEST_F(GooMonsterTest, CarriesTheCakeIntoItsMouthFromEitherSide) {
+  for (const bool fromRight : {false, true}) {
+    SCOPED_TRACE(fromRight);
+    playRow(fromRight ? "......C.#" : "..C.....#");
+    const double side = fromRight ? -1 : 1;  // the pictures face left
+    bump(*find(BlockName::cake));
+    ASSERT_EQ(goo->state(), State::eating);
+    const GooMonsterFigure& figure = goo->figure();
+    const Node* clone = nullptr;
+    for (int i = 0; i < figure.numChildren(); ++i) {
+      if (dynamic_cast<const Image*>(&figure.child(i))) clone = &figure.child(i);
+    }
+    ASSERT_NE(clone, nullptr);
+    const auto isBehindBody = [&] { return figure.indexOf(*clone) < figure.indexOf(picture()); };
+    EXPECT_FALSE(isBehindBody());
+
+    double turnBefore = 0;
+    for (tick(); picture().sequence() == "eat"; tick()) {
+      const int frame = picture().frame();
+      if (frame == 12) {
+        EXPECT_EQ(clone->position(), (Vec2{-70 * side, -204}));
+        turnBefore = clone->rotation;
+      }
+      if (frame == 15) {
+        EXPECT_DOUBLE_EQ(clone->rotation - turnBefore, -13 * side);
+      } else if (frame == 16) {
+        EXPECT_TRUE(isBehindBody());
+      } else if (frame == 19) {
+        EXPECT_DOUBLE_EQ(std::fmod(clone->rotation, 90), 0);
+      }
+    }
+    EXPECT_EQ(goo->state(), State::sleep);
+    EXPECT_EQ(clone->position(), (Vec2{0, -15}));
+    EXPECT_DOUBLE_EQ(clone->xScale, 0.7);
+    EXPECT_TRUE(isBehindBody());
   }
 }
 
