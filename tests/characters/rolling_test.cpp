@@ -128,6 +128,35 @@ TEST_F(Rolling, DraggedIntoAPuzzleFromTheSideItIsLetGoAndPushedClear) {
   EXPECT_GT(character().x, level().getLevel().startPoint.x + kHalfCell);
 }
 
+// In a fan's air it is let go upside down and comes to rest against the top, still rolled up and at its angle.
+TEST_F(Rolling, LiftedByAFanItNeitherStandsNorTurnsUpright) {
+  play(concat(R"(
+puzzle  start 6,2
+.........
+.........
+.........
+.........
+.........
+.......kG
+####F####
+)",
+              kLastLevel),
+       4);
+  const Vec2 finger = pull({20, 0}, 33);
+  ASSERT_TRUE(waitUntil([&] { return character().gravityScale() < 0; }, 2s));
+  character().rotation = 120;
+  touch(TouchPhase::ended, finger);
+  bool cameToRest = false;
+  for (int frame = 0; frame < 6 * kTicksPerSecond; ++frame) {
+    tick();
+    ASSERT_LT(character().gravityScale(), 0);
+    ASSERT_TRUE(isRound()) << "frame " << frame;
+    ASSERT_GT(std::abs(std::remainder(character().rotation, 360)), 90) << "frame " << frame;
+    cameToRest |= !character().isMoving();
+  }
+  EXPECT_TRUE(cameToRest);
+}
+
 TEST_F(Rolling, AResetStandsItUpAtItsStart) {
   playLevels(kFloor);
   const Vec2 start = character().position();
