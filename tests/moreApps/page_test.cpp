@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "foundation/common/page_scroll_dots.h"
 #include "foundation/common/scrollable_page.h"
+#include "foundation/settings.h"
 #include "moreApps/apps_data.h"
 #include "moreApps/banner_carousel.h"
 #include "moreApps/more_apps_scene.h"
@@ -149,6 +150,25 @@ TEST_F(PageTest, StoreLinksWaitBehindTheParentLock) {
   EXPECT_FALSE(lock.isOpen());
   EXPECT_EQ(driver->runtime().scenes().currentName(), kPageName);
   EXPECT_THAT(driver->openedUrls(), IsEmpty());
+}
+
+TEST_F(PageTest, OnTheAppleStoreThisGamesLinkOpensItsReviewForm) {
+  start({.device = {.store = Store::apple}});
+  EXPECT_EQ(row("bramblewick").storeLink, "https://store.example/ios/bramblewick?action=write-review&id=1001");
+  EXPECT_EQ(row("pebblepond").storeLink, "https://store.example/ios/pebblepond");
+}
+
+TEST_F(PageTest, WithoutAConnectionAStoreLinkStaysShutButATrailerPageOpens) {
+  start();
+  driver->app().services().settings.parentsGate = false;
+  driver->tap(row("cloudcrafts").pill->localToContent());
+  driver->wait(200ms);
+  EXPECT_NE(alertOn(driver->runtime().stage()), nullptr);
+  EXPECT_THAT(driver->openedUrls(), IsEmpty());
+
+  // A trailer that is a web page is no film to stream: it leaves at once.
+  page->onTrailerTapped("https://media.example/trailers/pebblepond");
+  EXPECT_THAT(driver->openedUrls(), ElementsAre("https://media.example/trailers/pebblepond"));
 }
 
 TEST_F(PageTest, ATrailerWithoutAConnectionGivesTheWarning) {
