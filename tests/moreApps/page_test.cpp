@@ -110,6 +110,22 @@ TEST_F(PageTest, TheCarouselStartsAtItsFirstBannerWithThePromotedAppFirst) {
   EXPECT_NEAR(BannerCarousel::maxDragDistance(1536 * 16 / 9.0), 503, 1);
 }
 
+TEST_F(PageTest, ASwipeOnTheBannersTurnsThemRoundWithoutScrollingThePage) {
+  start();
+  driver->wait(1600ms);
+  ScrollablePage& carousel = page->carousel().movable();
+  const double top = page->content().y;
+  // Back from the first banner comes the last, however the finger also goes up.
+  driver->down(1, {900, 500});
+  for (int step = 1; step <= 6; ++step) driver->move(1, {900.0 + 60 * step, 500.0 - 30 * step});
+  driver->up(1);
+  driver->wait(1600ms);
+  EXPECT_EQ(page->content().y, top);
+  EXPECT_EQ(page->carousel().dots()->activeNum(), 3);
+  EXPECT_EQ(carousel.x + carousel.getPiece(carousel.getCurrIndex()).x, ScreenMetrics::halfW);
+  EXPECT_EQ(&carousel.getPiece(carousel.getCurrIndex()), &carousel.getPiece(3));
+}
+
 TEST_F(PageTest, AReleaseFlingsByTwentyTimesTheLastStep) {
   start();
   ASSERT_TRUE(page->canScroll());
