@@ -294,7 +294,7 @@ AppListing MoreApps::getAppData(std::string_view id) {
 
   const AppsDocument* store = storeRecordOf(served(), id, storeKey_);
   if (!store) return listing;
-  if (const AppsDocument& acquire = fieldOf(*store, "acquireType"); acquire.is_string()) {
+  if (const std::optional<std::string> acquire = textField(*store, "acquireType")) {
     listing.isFree = acquire == "get";
     const char* buttonId = isSelf ? "review" : acquire == "buy" ? "more" : acquire == "get" ? "try for free short" : "";
     const TextEntry button = language.getString(buttonId, TextGroup::moreApps);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "foundation/language.h"
 #include "foundation/settings.h"
 #include "moreApps/apps_data.h"
 #include "moreApps/banner_carousel.h"
@@ -25,12 +26,14 @@ using playtest::Driver;
 using test::ScriptedAnswer;
 using test::TestServer;
 using ::testing::AllOf;
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::Optional;
 using ::testing::StartsWith;
 
 constexpr const char* kListPath = "/more-apps/data/more_apps_info.txt";
@@ -213,6 +216,7 @@ TEST_F(MoreAppsTest, EveryFaultEndsQuietlyInTheBuiltInCatalogue) {
        })},
       {"untrusted", {.body = good.dump()}, false},
       {"oversized", {.body = std::string(2 << 20, ' ') + good.dump()}},
+      {"redirect to a file", {.status = 302, .location = "file:///etc/hosts"}},
       {"path in the id", changed(featured("../../x", "")), true, true},
       {"file folder", changed(featured("pebblepond", "file:///tmp/"))},
       {"file store link", changed([](AppsDocument& list) {
@@ -244,6 +248,82 @@ TEST_F(MoreAppsTest, ACacheThatIsGoneIsFetchedAgain) {
   visitHomeAgain();
   EXPECT_EQ(listRequests(), 2);
   EXPECT_TRUE(cached());
+}
+
+TEST_F(MoreAppsTest, AListThatCouldNotBeCachedIsFetchedAgain) {
+  serveList(remoteList(server));
+  // A folder where the cache should go makes its write fail.
+  const std::filesystem::path documents = std::filesystem::path(::testing::TempDir()) / "cache-in-the-way";
+  std::filesystem::remove_all(documents);
+  std::filesystem::create_directories(documents / MoreApps::cacheFile / "in-the-way");
+  driver = std::make_unique<Driver>(playtest::DriverDef{
+      .documents = documents.string(), .server = server.url(), .certificate = server.certificateFile()});
+  ASSERT_TRUE(driver->until("navHome"));
+  ASSERT_TRUE(waitForIcon());
+  EXPECT_TRUE(data().holdsDocument());
+  EXPECT_FALSE(settings().getRemoteDataStoredLocally());
+  visitHomeAgain();
+  EXPECT_EQ(listRequests(), 2);
+  std::filesystem::remove_all(documents);
+}
+
+TEST_F(MoreAppsTest, TheGlobalFeatureCountsOnlyForAnotherListedApp) {
+  driver = std::make_unique<Driver>();
+  ASSERT_TRUE(driver->until("navHome"));
+  AppsDocument list = builtInAppsData();
+  list["directLink_ios"] = "https://store.example/direct";
+  for (const char* feature : {"bramblewick", "nowhere"}) {
+    SCOPED_TRACE(feature);
+    list["globalFeature_ios"] = feature;
+    const PromoSelection selection = data().selectPromoApp(list);
+    // This game's own features decide instead.
+    EXPECT_THAT(selection.selectedApp, Optional(AnyOf("pebblepond", "cloudcrafts")));
+    EXPECT_FALSE(selection.directLink);
+  }
+  // The feature may choose the same app again, and only it carries the direct link.
+  list["globalFeature_ios"] = "cloudcrafts";
+  for (int time = 0; time < 2; ++time) {
+    const PromoSelection selection = data().selectPromoApp(list);
+    EXPECT_EQ(selection.selectedApp, "cloudcrafts");
+    EXPECT_EQ(selection.directLink, "https://store.example/direct");
+  }
+  // Features that name only this game leave it to the whole list, which never repeats its last choice.
+  list.erase("globalFeature_ios");
+  list["apps"]["bramblewick"]["ios"]["features"] = {"bramblewick"};
+  std::optional<std::string> previous = data().promotedApp();
+  for (int time = 0; time < 12; ++time) {
+    const PromoSelection selection = data().selectPromoApp(list);
+    ASSERT_TRUE(selection.selectedApp);
+    EXPECT_NE(selection.selectedApp, "bramblewick");
+    EXPECT_NE(selection.selectedApp, previous);
+    previous = selection.selectedApp;
+  }
+}
+
+TEST_F(MoreAppsTest, AListingFallsBackToTheEnglishTitleButNotToTheEnglishDescription) {
+  AppsDocument list = remoteList(server);
+  AppsDocument& pond = list["apps"]["pebblepond"];
+  pond["titles"] = {{{"lang", "de"}, {"text", ""}}, {{"lang", "en_us"}, {"text", "Pond"}}};
+  pond["descriptions"] = {{{"lang", "en_us"}, {"text", "About the pond"}}};
+  pond["ios"]["acquireType"] = "rent";
+  list["apps"]["bramblewick"]["ios"]["acquireType"] = "get";
+  serveList(list);
+  start(true, {.locale = Locale::fromName("de_DE")});
+  ASSERT_TRUE(data().holdsDocument());
+
+  const AppListing other = data().getAppData("pebblepond");
+  EXPECT_EQ(other.title, "Pond");
+  EXPECT_FALSE(other.description);
+  EXPECT_FALSE(other.buttonText);
+  EXPECT_FALSE(other.isFree);
+  EXPECT_EQ(other.appStoreLink, "https://store.example/ios/pebblepond");
+
+  // This game asks for a review, whatever it costs.
+  Language& language = driver->app().services().language;
+  const AppListing self = data().getAppData("bramblewick");
+  EXPECT_EQ(self.description, language.getString("write a review", TextGroup::moreApps).text);
+  EXPECT_EQ(self.buttonText, language.getString("review", TextGroup::moreApps).text);
+  EXPECT_EQ(data().getAppData("nowhere").title, std::nullopt);
 }
 
 TEST_F(MoreAppsTest, APictureThatArrivesAfterThePageWasLeftIsDropped) {

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "foundation/common/page_scroll_dots.h"
 #include "foundation/common/scrollable_page.h"
+#include "foundation/settings.h"
 #include "moreApps/apps_data.h"
 #include "moreApps/banner_carousel.h"
 #include "moreApps/more_apps_scene.h"
@@ -109,6 +110,22 @@ TEST_F(PageTest, TheCarouselStartsAtItsFirstBannerWithThePromotedAppFirst) {
   EXPECT_NEAR(BannerCarousel::maxDragDistance(1536 * 16 / 9.0), 503, 1);
 }
 
+TEST_F(PageTest, ASwipeOnTheBannersTurnsThemRoundWithoutScrollingThePage) {
+  start();
+  driver->wait(1600ms);
+  ScrollablePage& carousel = page->carousel().movable();
+  const double top = page->content().y;
+  // Back from the first banner comes the last, however the finger also goes up.
+  driver->down(1, {900, 500});
+  for (int step = 1; step <= 6; ++step) driver->move(1, {900.0 + 60 * step, 500.0 - 30 * step});
+  driver->up(1);
+  driver->wait(1600ms);
+  EXPECT_EQ(page->content().y, top);
+  EXPECT_EQ(page->carousel().dots()->activeNum(), 3);
+  EXPECT_EQ(carousel.x + carousel.getPiece(carousel.getCurrIndex()).x, ScreenMetrics::halfW);
+  EXPECT_EQ(&carousel.getPiece(carousel.getCurrIndex()), &carousel.getPiece(3));
+}
+
 TEST_F(PageTest, AReleaseFlingsByTwentyTimesTheLastStep) {
   start();
   ASSERT_TRUE(page->canScroll());
@@ -149,6 +166,25 @@ TEST_F(PageTest, StoreLinksWaitBehindTheParentLock) {
   EXPECT_FALSE(lock.isOpen());
   EXPECT_EQ(driver->runtime().scenes().currentName(), kPageName);
   EXPECT_THAT(driver->openedUrls(), IsEmpty());
+}
+
+TEST_F(PageTest, OnTheAppleStoreThisGamesLinkOpensItsReviewForm) {
+  start({.device = {.store = Store::apple}});
+  EXPECT_EQ(row("bramblewick").storeLink, "https://store.example/ios/bramblewick?action=write-review&id=1001");
+  EXPECT_EQ(row("pebblepond").storeLink, "https://store.example/ios/pebblepond");
+}
+
+TEST_F(PageTest, WithoutAConnectionAStoreLinkStaysShutButATrailerPageOpens) {
+  start();
+  driver->app().services().settings.parentsGate = false;
+  driver->tap(row("cloudcrafts").pill->localToContent());
+  driver->wait(200ms);
+  EXPECT_NE(alertOn(driver->runtime().stage()), nullptr);
+  EXPECT_THAT(driver->openedUrls(), IsEmpty());
+
+  // A trailer that is a web page is no film to stream: it leaves at once.
+  page->onTrailerTapped("https://media.example/trailers/pebblepond");
+  EXPECT_THAT(driver->openedUrls(), ElementsAre("https://media.example/trailers/pebblepond"));
 }
 
 TEST_F(PageTest, ATrailerWithoutAConnectionGivesTheWarning) {
