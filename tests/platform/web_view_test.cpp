@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -56,6 +57,24 @@ class WebViewTest : public test::RuntimeTest {
     }
   }
   const std::uint8_t* pixelAt(const WebView& view, int x, int y) { return view.pixels().at(x, y); }
+  bool isRed(int x, int y) {
+    const std::uint8_t* pixel = pixelAt(view, x, y);
+    return pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 0;
+  }
+  bool logged(const std::string& words) {
+    return std::ranges::any_of(runtime.log().errors(),
+                               [&](const std::string& message) { return message.find(words) != std::string::npos; });
+  }
+  // The rightmost column of the first 60 rows that holds a dark pixel.
+  int inkRight() {
+    int right = -1;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < view.pixels().width; ++x) {
+        if (pixelAt(view, x, y)[0] < 128) right = std::max(right, x);
+      }
+    }
+    return right;
+  }
 
   TestServer server;
   WebView& view = stage.add<WebView>(Vec2{1024, 768}, Size{2048, 1536});
@@ -75,6 +94,75 @@ TEST_F(WebViewTest, DrawsThePageWithItsStylesAndPictures) {
   const std::uint8_t* backdrop = pixelAt(view, 500, 600);
   EXPECT_EQ(backdrop[0], 0);
   EXPECT_EQ(backdrop[1], 255);
+}
+
+TEST_F(WebViewTest, PicturesResolveAgainstTheRedirectedPageAndBadOnesStayBlank) {
+  server.answer("/old", {.status = 302, .location = server.url("/dir/page")});
+  server.answer("/dir/page", html(R"(<body style="margin: 0"><img src="dot.png"><img src="broken.png"><br>
+    <img src="wide.png"></body>)"));
+  server.answer("/dir/dot.png", {.body = pngOf(20, 10, {255, 0, 0, 255}), .contentType = "image/png"});
+  server.answer("/dir/broken.png", {.body = pngOf(20, 10, {255, 0, 0, 255}).substr(0, 40), .contentType = "image/png"});
+  // Small as a file, but wider than any picture that the view decodes.
+  server.answer("/dir/wide.png", {.body = pngOf(9000, 1, {255, 0, 0, 255}), .contentType = "image/png"});
+  view.load(server.url("/old"));
+  settle();
+  ASSERT_TRUE(view.hasPage());
+  EXPECT_TRUE(view.isComplete());
+  EXPECT_TRUE(isRed(5, 5));
+  EXPECT_FALSE(isRed(25, 5));
+  EXPECT_TRUE(logged("broken.png"));
+  EXPECT_TRUE(logged("wide.png"));
+  for (int x = 0; x < view.pixels().width; ++x) ASSERT_FALSE(isRed(x, 30)) << x;
+}
+
+TEST_F(WebViewTest, ClipsAndQuotedFontNamesAreHonoured) {
+  server.answer("/clip", html(R"(<body style="margin: 0; background: #fff"><div style="overflow: hidden; width: 50px;
+    height: 50px"><div style="width: 200px; height: 200px; background: #ff0000"></div></div></body>)"));
+  view.load(server.url("/clip"));
+  settle();
+  ASSERT_TRUE(view.hasPage());
+  EXPECT_TRUE(isRed(25, 25));
+  EXPECT_FALSE(isRed(150, 25));
+  EXPECT_FALSE(isRed(25, 150));
+
+  const auto widthIn = [&](const std::string& family) {
+    server.answer("/font", html("<style>body { margin: 0 } span { font: 40px " + family + " }</style><span>Wwwwwwww"));
+    view.load(server.url("/font"));
+    settle();
+    return inkRight();
+  };
+  const int plain = widthIn("Quicksand");
+  EXPECT_GT(plain, 0);
+  EXPECT_EQ(widthIn("'Quicksand', serif"), plain);
+  EXPECT_EQ(widthIn("Nothing, \"Quicksand\""), plain);
+  EXPECT_NE(widthIn("monospace"), plain);
+}
+
+TEST_F(WebViewTest, APageWaitsForItsStylesAndGoesQuietlyWithTheView) {
+  server.answer("/slow.css", {.fault = ScriptedAnswer::Fault::silence});
+  server.answer("/styled", html(R"(<link rel="stylesheet" href="slow.css"><img src="dot.png"><p>Text</p>)"));
+  view.load(server.url("/styled"));
+  for (int round = 0; round < 200 && server.requests().size() < 3; ++round) {
+    std::this_thread::sleep_for(1ms);
+    tick();
+  }
+  tick(5);
+  ASSERT_EQ(server.requests().size(), 3U);
+  EXPECT_FALSE(view.hasPage());
+  EXPECT_TRUE(view.pixels().empty());
+
+  view.remove();
+  tick(2);
+  EXPECT_FALSE(runtime.network().isBusy());
+}
+
+TEST_F(WebViewTest, APageIsPaintedAgainForANewScreen) {
+  view.load(server.url("/next"));
+  settle();
+  ASSERT_EQ(view.pixels().width, 1024);
+  runtime.resizeScreen({.width = 2048, .height = 1536});
+  tick();
+  EXPECT_EQ(view.pixels().width, 2048);
 }
 
 TEST_F(WebViewTest, AFingerScrollsThePageWithinItsLength) {
@@ -116,10 +204,13 @@ TEST_F(WebViewTest, APageReplacedWhileItLoadsIsForgotten) {
 }
 
 TEST_F(WebViewTest, APageThatFailsLeavesTheViewBlank) {
-  view.load(server.url("/missing"));
-  settle();
-  EXPECT_FALSE(view.hasPage());
-  EXPECT_TRUE(view.pixels().empty());
+  server.answer("/away", {.status = 302, .location = "file:///etc/hostname"});
+  for (const char* path : {"/missing", "/away"}) {
+    view.load(server.url(path));
+    settle();
+    EXPECT_FALSE(view.hasPage()) << path;
+    EXPECT_TRUE(view.pixels().empty()) << path;
+  }
 }
 
 }  // namespace

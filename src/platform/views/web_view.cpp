@@ -8,7 +8,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "platform/device/device.h"
@@ -24,6 +26,10 @@ namespace {
 constexpr double kUnitsPerCssPixel = 2;
 constexpr double kTapSlop = 30;
 constexpr Ms kPageTimeout = 20s;
+// A picture is decoded only when its header shows a size that the memory can bear.
+constexpr int kMaxPictureSide = 8192;
+constexpr long long kMaxPicturePixels = 4096LL * 4096;
+constexpr std::size_t kMaxPictureBytes = 4 << 20;
 
 // What every page starts from: blocks, headings, lists and links as a reader expects them.
 constexpr const char* kBaseStyles = R"(
@@ -71,6 +77,66 @@ struct Font {
   int ascent = 0;
   int size = 0;
 };
+
+// The width and height that a PNG, JPEG or GIF says it has; nothing for anything else or a cut header.
+std::optional<std::pair<long long, long long>> pictureSize(std::string_view bytes) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  const auto bigEndian = [&](std::size_t at, int count) {
+    long long value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | byte(at + i);
+    return value;
+  };
+  if (bytes.size() >= 24 && bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.substr(12, 4) == "IHDR") {
+    return std::pair{bigEndian(16, 4), bigEndian(20, 4)};
+  }
+  if (bytes.size() >= 10 && (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a"))) {
+    return std::pair{static_cast<long long>(byte(6) | byte(7) << 8), static_cast<long long>(byte(8) | byte(9) << 8)};
+  }
+  if (bytes.size() < 4 || byte(0) != 0xff || byte(1) != 0xd8) return std::nullopt;
+  // A JPEG's segments up to its frame header, which holds the size.
+  for (std::size_t at = 2; at + 4 <= bytes.size();) {
+    if (byte(at) != 0xff) return std::nullopt;
+    const unsigned marker = byte(at + 1);
+    if (marker == 0xff) {
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+      at += 2;
+      continue;
+    }
+    const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (isFrame) {
+      if (at + 9 > bytes.size()) return std::nullopt;
+      return std::pair{bigEndian(at + 7, 2), bigEndian(at + 5, 2)};
+    }
+    at += 2 + bigEndian(at + 2, 2);
+  }
+  return std::nullopt;
+}
+
+bool isBearable(const std::pair<long long, long long>& size) {
+  const auto [width, height] = size;
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
+// A font-family list for Pango, which takes names apart at commas but knows no quotes.
+std::string familiesOf(std::string_view list) {
+  std::string families;
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    std::string_view name = list.substr(0, comma);
+    list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    const auto isTrimmed = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+    while (!name.empty() && isTrimmed(name.front())) name.remove_prefix(1);
+    while (!name.empty() && isTrimmed(name.back())) name.remove_suffix(1);
+    if (name.empty()) continue;
+    if (!families.empty()) families += ',';
+    families += name;
+  }
+  return families;
+}
 
 std::string resolved(const std::string& base, const std::string& reference) {
   if (base.empty()) return reference;
@@ -144,7 +210,8 @@ class WebPage final : public litehtml::document_container, public Owner {
     });
   }
 
-  bool hasDocument() const { return document_ != nullptr; }
+  // Laid out and ready to be drawn.
+  bool hasDocument() const { return document_ != nullptr && laidOut_; }
   bool isComplete() const { return waiting_ == 0 && stylesWaiting_ == 0; }
   double height() const { return document_ ? document_->height() : 0; }
   double viewportHeight() const { return view_.size().height / kUnitsPerCssPixel; }
@@ -166,12 +233,11 @@ class WebPage final : public litehtml::document_container, public Owner {
 
   // litehtml::document_container
 
-  litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
-                                 litehtml::font_style italic, unsigned int decoration,
-                                 litehtml::font_metrics* fm) override {
+  litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
+                                 unsigned int decoration, litehtml::font_metrics* fm) override {
     auto font = std::make_unique<Font>();
     font->description.reset(pango_font_description_new());
-    pango_font_description_set_family(font->description.get(), faceName);
+    pango_font_description_set_family(font->description.get(), familiesOf(faceName ? faceName : "").c_str());
     pango_font_description_set_absolute_size(font->description.get(), std::max(size, 1) * PANGO_SCALE);
     pango_font_description_set_weight(font->description.get(), static_cast<PangoWeight>(std::clamp(weight, 100, 1000)));
     pango_font_description_set_style(font->description.get(),
@@ -205,6 +271,7 @@ class WebPage final : public litehtml::document_container, public Owner {
                  litehtml::web_color color, const litehtml::position& pos) override {
     auto* cairo = reinterpret_cast<cairo_t*>(hdc);
     const Font& font = *reinterpret_cast<Font*>(hFont);
+    const Clipped clipped(*this, cairo);
     shape(text, hFont);
     setColor(cairo, color);
     cairo_move_to(cairo, pos.x, pos.y);
@@ -226,6 +293,7 @@ class WebPage final : public litehtml::document_container, public Owner {
 
   void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override {
     auto* cairo = reinterpret_cast<cairo_t*>(hdc);
+    const Clipped clipped(*this, cairo);
     const litehtml::position& box = marker.pos;
     setColor(cairo, marker.color);
     const double cx = box.x + box.width / 2.0, cy = box.y + box.height / 2.0;
@@ -251,19 +319,17 @@ class WebPage final : public litehtml::document_container, public Owner {
     const std::string address = resolved(baseurl && *baseurl ? baseurl : base_, src);
     if (!isWebAddress(address) || !requested_.insert(address).second) return;
     ++waiting_;
-    const std::string fileName = "web-picture-" + std::to_string(requested_.size());
-    view_.runtime().network().download(
-        *this, {.url = address, .timeout = kPageTimeout}, fileName,
-        [this, address, fileName](const HttpResponse& response) {
-          --waiting_;
-          if (!response.ok()) return;
-          const Files& files = view_.runtime().files();
-          if (std::optional<Bitmap> picture = Bitmap::load(files.path(fileName, Directory::temporary))) {
-            images_[address] = surfaceOf(*picture);
-            layOut();
-          }
-          files.remove(fileName, Directory::temporary);
-        });
+    view_.runtime().network().get(*this, {.url = address, .timeout = kPageTimeout, .maxBytes = kMaxPictureBytes},
+                                  [this, address](const HttpResponse& response) {
+                                    --waiting_;
+                                    if (CairoPicture picture = decoded(response)) {
+                                      images_[address] = std::move(picture);
+                                      layOut();
+                                    } else {
+                                      view_.runtime().log().debug("WARNING: the web picture ", address,
+                                                                  " is missing, unreadable or too large");
+                                    }
+                                  });
   }
 
   void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, litehtml::size& sz) override {
@@ -274,6 +340,7 @@ class WebPage final : public litehtml::document_container, public Owner {
 
   void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override {
     auto* cairo = reinterpret_cast<cairo_t*>(hdc);
+    const Clipped clipped(*this, cairo);
     cairo_save(cairo);
     roundedRect(cairo, bg.clip_box, bg.border_radius);
     cairo_clip(cairo);
@@ -314,6 +381,7 @@ class WebPage final : public litehtml::document_container, public Owner {
       cairo_fill(cairo);
     };
     const litehtml::position& box = draw_pos;
+    const Clipped clipped(*this, cairo);
     cairo_save(cairo);
     roundedRect(cairo, box, borders.radius);
     cairo_clip(cairo);
@@ -404,8 +472,27 @@ class WebPage final : public litehtml::document_container, public Owner {
   }
 
  private:
+  // Holds a drawing within the boxes that the page clips to, such as those of overflow: hidden.
+  class Clipped {
+   public:
+    Clipped(const WebPage& page, cairo_t* cairo) : cairo_(cairo) {
+      cairo_save(cairo);
+      for (const auto& [box, radius] : page.clips_) {
+        roundedRect(cairo, box, radius);
+        cairo_clip(cairo);
+      }
+    }
+    ~Clipped() { cairo_restore(cairo_); }
+    Clipped(const Clipped&) = delete;
+    Clipped& operator=(const Clipped&) = delete;
+
+   private:
+    cairo_t* cairo_;
+  };
+
   void build() {
     base_ = address_;
+    laidOut_ = false;
     document_ = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
     layOut();
   }
@@ -418,11 +505,27 @@ class WebPage final : public litehtml::document_container, public Owner {
     }
   }
 
+  // A page is not shown before its style sheets have come or failed, so that it never flashes up without them.
   void layOut() {
-    if (!document_) return;
+    if (!document_ || stylesWaiting_ > 0) return;
     document_->render(static_cast<int>(viewportWidth()));
+    laidOut_ = true;
     view_.scrollBy(0);
     view_.dirty_ = true;
+  }
+
+  // Nothing for a failed answer, a kind of picture whose size cannot be read first, or one too large to decode.
+  CairoPicture decoded(const HttpResponse& response) const {
+    if (!response.ok()) return nullptr;
+    const std::optional<std::pair<long long, long long>> size = pictureSize(response.body);
+    if (!size || !isBearable(*size)) return nullptr;
+    static int lastFile = 0;
+    const std::string fileName = "web-picture-" + std::to_string(++lastFile);
+    const Files& files = view_.runtime().files();
+    if (!files.write(fileName, Directory::temporary, response.body)) return nullptr;
+    std::optional<Bitmap> picture = Bitmap::load(files.path(fileName, Directory::temporary));
+    files.remove(fileName, Directory::temporary);
+    return picture ? surfaceOf(*picture) : nullptr;
   }
 
   void shape(const char* text, litehtml::uint_ptr hFont) {
@@ -450,6 +553,7 @@ class WebPage final : public litehtml::document_container, public Owner {
   // Pictures, and style sheets, still being fetched.
   int waiting_ = 0;
   int stylesWaiting_ = 0;
+  bool laidOut_ = false;
 };
 
 WebView::WebView(Attach at, Vec2 centre, Size size) : Surface(at, size) {
@@ -458,7 +562,7 @@ WebView::WebView(Attach at, Vec2 centre, Size size) : Surface(at, size) {
   touch.listen([this](const TouchEvent& event) { return onTouch(event); });
   tap.listen([](const TapEvent&) { return true; });
   addRuntimeListener([this] {
-    if (dirty_) repaint();
+    if (dirty_ || paintedPixelsPerUnit_ != runtime().screen().pixelsPerUnit()) repaint();
   });
 }
 
@@ -524,8 +628,9 @@ bool WebView::onTouch(const TouchEvent& event) {
 
 void WebView::repaint() {
   dirty_ = false;
-  if (!hasPage()) return;
   const double pixelsPerUnit = runtime().screen().pixelsPerUnit();
+  paintedPixelsPerUnit_ = pixelsPerUnit;
+  if (!hasPage()) return;
   const int width = std::max(1, static_cast<int>(std::lround(size().width * pixelsPerUnit)));
   const int height = std::max(1, static_cast<int>(std::lround(size().height * pixelsPerUnit)));
   const Held<cairo_surface_t, cairo_surface_destroy> target(
