@@ -171,6 +171,8 @@ Block* Player::findPiece(const Move& move, int levelNum, Cell near) {
 bool Player::allAtRest() {
   if (level().gameStatus != GameStatus::play) return false;
   for (const Block* block : getAllDynamicBlocks(level())) {
+    // One on its way through a portal is still to come out.
+    if (block->movable && block->inPortal) return false;
     if (!block->movable || block->isOutOfPlay()) continue;
     if (!isAtRest(*block)) return false;
     if (block->is(BlockName::cheeseMonster) && block->as<CheeseMonster>()->isEating()) return false;
