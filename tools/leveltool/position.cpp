@@ -120,6 +120,9 @@ bool Position::stepSideways(int index, int direction) {
   }
   place(index, shifted(piece, 0, direction));
   if (index == kCharacter) visit(true);
+  // A rainbow begins to give way as soon as a piece reaches the middle of its cell, and only a quick hand gets the
+  // piece off it in time. So a drag ends on it, and the piece goes down through it.
+  if (careful() && (left(board_->rainbows) & cellBit(piece.row + 1, column))) letGo_ = true;
   if (board_->portals & cellBit(piece.row, column)) {
     letGo_ = true;  // the portal takes the piece out of the finger's hold
     return passPortal(index) && (!careful() || hasSoundFooting(index));

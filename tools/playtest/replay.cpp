@@ -171,6 +171,8 @@ Block* Player::findPiece(const Move& move, int levelNum, Cell near) {
 bool Player::allAtRest() {
   if (level().gameStatus != GameStatus::play) return false;
   for (const Block* block : getAllDynamicBlocks(level())) {
+    // One on its way through a portal is still to come out.
+    if (block->movable && block->inPortal) return false;
     if (!block->movable || block->isOutOfPlay()) continue;
     if (!isAtRest(*block)) return false;
     if (block->is(BlockName::cheeseMonster) && block->as<CheeseMonster>()->isEating()) return false;
@@ -248,8 +250,15 @@ bool Player::drag(const Move& move, int levelNum) {
     if (arrived) wait(hand_.pause(60, 300));
     letGo();
     if (!inGame() || isGone(*piece)) return true;
-    settle();
-    if (!inGame() || isGone(*piece)) return true;
+    // One that drops into a portal on the way to rest has been taken where its move was to lead it.
+    bool passedPortal = false;
+    (void)waitUntil(
+        [&] {
+          passedPortal = passedPortal || piece->inPortal;
+          return !inGame() || allAtRest();
+        },
+        kSettleLimit);
+    if (!inGame() || isGone(*piece) || passedPortal) return true;
     // A piece on the lip of a hole has reached the column by its middle, but not by its weight. One that came to rest
     // askew, in a pit wider than itself, stands in the way of the next: it is set straight while there are takes left.
     const double offCentre = std::abs(piece->localToContent().x - cellInContent(piece->cell).x);
