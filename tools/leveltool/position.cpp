@@ -95,6 +95,9 @@ bool Position::stepSideways(int index, int direction) {
   }
   place(index, shifted(piece, 0, direction));
   if (index == kCharacter) visit(true);
+  // A rainbow begins to give way as soon as a piece reaches the middle of its cell, and only a quick hand gets the
+  // piece off it in time. So a drag ends on it, and the piece goes down through it.
+  if (careful() && (left(board_->rainbows) & cellBit(piece.row + 1, column))) letGo_ = true;
   return state_.outcome != Outcome::playing || !careful() || (hasSoundFooting(index) && dropsSafely(index, direction));
 }
 
