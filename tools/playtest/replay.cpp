@@ -197,7 +197,8 @@ bool Player::waitForStillView() {
 int Player::heightOf(const Block& elevator) {
   int height = 1;
   for (const Block* segment : getAllBlocksWithTargetName(level(), BlockName::elevMonsterSimple, elevator.levelNum())) {
-    height += segment->cell.column == elevator.cell.column;
+    // A head lowered all the way stays a segment of its own, in the cell of the base.
+    height += segment->cell.column == elevator.cell.column && segment->cell.row < elevator.cell.row;
   }
   return height;
 }
