@@ -52,6 +52,10 @@ TEST(Solver, FollowsTheRulesOfPlay) {
            {"a lever starts an idle fan", "...kG ...#L ##f##", 3, 3},
            {"a quick drag crosses a fan", "....L ..k.G ##F##", 2, 1},
            {"air stops at the first block", "...kG ..### ..c## ##F##", kNoWay, kNoWay},
+           {"a working field holds the character back", "..IkG ####L", 2, 2},
+           {"a working field takes a crate", ".R.kG ##H## #####", kNoWay, kNoWay},
+           {"an idle field lets a crate through", ".R.kG ##h## #####", 2, 2},
+           {"a lever switches a field with the fans", "..HkG ...#L ##f##", 3, 3},
        }) {
     SCOPED_TRACE(each.rule);
     EXPECT_EQ(fewestMoves(each.rows, Caution::careful), each.careful);
