@@ -57,6 +57,10 @@ TEST(Solver, FollowsTheRulesOfPlay) {
            {"a portal takes a falling piece", "...## ##@## ##### @kG## #####", 2, 2},
            {"a way out shut on both sides sends the piece back", ".R@### ##.#@# ##kG## ######", kNoWay, 3},
            {"a piece in the way out is nudged aside", ".R@#@.kG #####.## ########", 4, 3},
+           {"a working field holds the character back", "..IkG ####L", 2, 2},
+           {"a working field takes a crate", ".R.kG ##H## #####", kNoWay, kNoWay},
+           {"an idle field lets a crate through", ".R.kG ##h## #####", 2, 2},
+           {"a lever switches a field with the fans", "..HkG ...#L ##f##", 3, 3},
        }) {
     SCOPED_TRACE(each.rule);
     EXPECT_EQ(fewestMoves(each.rows, Caution::careful), each.careful);

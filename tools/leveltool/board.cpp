@@ -32,6 +32,11 @@ void addCell(Board& board, Cell cell, MapLetter letter) {
     if (letter == MapLetter::fanOn || letter == MapLetter::fanOff) board.fans |= bit;
     if (letter == MapLetter::fanOn) board.fansOnAtStart |= bit;
     if (letter == MapLetter::lever) board.levers |= bit;
+  } else if (letter == MapLetter::plasmaHorOn || letter == MapLetter::plasmaVerOn) {
+    board.plasma |= bit;
+    board.plasmaOnAtStart |= bit;
+  } else if (letter == MapLetter::plasmaHorOff || letter == MapLetter::plasmaVerOff) {
+    board.plasma |= bit;
   } else if (isBubble(letter)) {
     board.bubbles |= bit;
   } else if (const int height = elevatorHeight(letter)) {

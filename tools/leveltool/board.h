@@ -38,6 +38,7 @@ enum class Outcome : std::uint8_t {
   playing,
   through,  // the character has gone on by the way meant for it, from the cell that its piece names
   leaked,   // something has left the level by another way
+  caught,   // a plasma field holds the character until the level is reset
 };
 
 // All that can change in a level, with everything at rest.
@@ -45,7 +46,7 @@ struct State {
   CellSet gone = 0;                        // cheese eaten, rainbows faded and goo monsters put to sleep
   std::array<Piece, kMaxPieces> pieces{};  // the character first, then the others row by row as the level starts
   bool hasKey = false;
-  bool leverThrown = false;        // every fan of the level is the other way from how it started
+  bool leverThrown = false;        // every fan and plasma field of the level is the other way from how it started
   std::int8_t leftmostColumn = 1;  // in a runner the view moves on, and what it leaves behind is out of reach
   Outcome outcome = Outcome::playing;
 
@@ -82,6 +83,8 @@ struct Board {
   CellSet fansOnAtStart = 0;
   CellSet levers = 0;
   CellSet portals = 0;  // none or a pair: what comes into one goes out of the other
+  CellSet plasma = 0;
+  CellSet plasmaOnAtStart = 0;
 
   State written;  // the pieces where the design puts them, the character in its start cell
 };

@@ -77,11 +77,28 @@ bool Position::isLifted(const Piece& piece) const {
   return piece.inPlay() && (airColumns() & cellBit(piece.row, piece.column));
 }
 
+CellSet Position::livePlasma() const {
+  return board_->plasma & (state_.leverThrown ? ~board_->plasmaOnAtStart : board_->plasmaOnAtStart);
+}
+
+// A working field takes whatever touches it out of play; the character stays caught until the reset.
+void Position::captureIfInPlasma(int index) {
+  const Piece& piece = state_.pieces[index];
+  if (!(cellsOf(piece) & livePlasma())) return;
+  if (index == kCharacter) {
+    state_.outcome = Outcome::caught;
+    return;
+  }
+  occupied_ &= ~cellsOf(piece);
+  state_.pieces[index] = {.kind = piece.kind};
+}
+
 void Position::place(int index, Piece piece) {
   occupied_ = (occupied_ & ~cellsOf(state_.pieces[index])) | cellsOf(piece);
   state_.pieces[index] = piece;
   trace_.usedPieces |= 1U << index;
   if (const int support = pieceAt(piece.row + 1, piece.column); support != kNoPiece) trace_.usedPieces |= 1U << support;
+  captureIfInPlasma(index);
 }
 
 // What the character meets in the cell it has just come into.
@@ -281,6 +298,7 @@ bool Position::riseOneRow(int index) {
 
 void Position::throwLever() {
   state_.leverThrown = !state_.leverThrown;
+  for (int index = 0; index < kMaxPieces; ++index) captureIfInPlasma(index);
 }
 
 bool Position::settle() {

@@ -38,7 +38,7 @@ class Position {
   bool biteDown(int index);
   // Moves an elevator monster's head one row up (+1) or down (-1), with its load.
   bool stepHead(int index, int direction);
-  // A tap on a lever switches every fan of the level.
+  // A tap on a lever switches every fan and every plasma field of the level.
   void throwLever();
   // Lets everything fall that can, and rise what a fan lifts.
   bool settle();
@@ -51,6 +51,8 @@ class Position {
   int pieceAt(int row, int column) const;
   CellSet airColumns() const;
   bool isLifted(const Piece& piece) const;
+  CellSet livePlasma() const;
+  void captureIfInPlasma(int index);
 
   bool leaveByEdge(int index, int direction);
   bool clearWayInto(int index, int column);

@@ -81,7 +81,7 @@ void surveyWaysThrough(const Board& board, const StateList& states, const std::v
     }
   }
   for (int place = 0; place < states.size() && !result.trap; ++place) {
-    if (!getsThrough[place] && states[place].outcome == Outcome::playing) result.trap = characterCell(states[place]);
+    if (!getsThrough[place] && states[place].outcome != Outcome::leaked) result.trap = characterCell(states[place]);
   }
   result.bubblesInReach = board.bubbles & withSideNeighbours(passed);
 }
