@@ -129,7 +129,8 @@ void checkToDecelerateOverHole(Block& block) {
 
 // A drag ends as the middle of a box or of the character crosses the lip, where the skin of the ground's shape can
 // still bear it. The creep is just fast enough to count as moving, so that the block is not turned upright again while
-// it starts to tip.
+// it starts to tip. The air of a fan takes a block in at the edge of its column in the same way; there the creep goes
+// on while the block rises, or the least touch would put it out of the air again.
 void creepOverLip(Block& block) {
   constexpr double kOffCentre = 80;
   constexpr double kTipping = 5;  // degrees
@@ -139,8 +140,9 @@ void creepOverLip(Block& block) {
   const Vec2 velocity = block.velocity();
   const double gravity = block.gravityScale();
   if (block.isFocus() || !block.isBodyActive() || std::abs(gravity) <= kLeastGravity) return;
-  if (std::abs(offset) <= kOffCentre || velocity.length() >= kCreep) return;
-  if (std::abs(std::remainder(block.rotation, kQuarterTurn)) >= kTipping) return;
+  const bool rises = gravity < 0;
+  if (std::abs(offset) <= kOffCentre || (rises ? std::abs(velocity.x) : velocity.length()) >= kCreep) return;
+  if (!rises && std::abs(std::remainder(block.rotation, kQuarterTurn)) >= kTipping) return;
   if (!canGoThrough(block, gravity > 0 ? Side::bottom : Side::top, {.doExtraTestForHole = true})) return;
   block.setVelocity({-std::copysign(kCreep, offset), velocity.y});
 }

@@ -245,15 +245,19 @@ bool Player::drag(const Move& move, int levelNum) {
       if (std::abs(finger.x - goal) < 1 && !isBusy && std::abs(piece->velocity().x) < kRestingSpeed * 20) {
         leadOn = std::clamp(leadOn + std::clamp(shortBy, -2.0, 2.0), -kCellSize / 2, kCellSize / 2);
       }
+      // The game took it out of the finger's hold: over a hole, or into a fan's air.
+      if (!piece->isFocus()) break;
     }
     if (arrived) wait(hand_.pause(60, 300));
     letGo();
     if (!inGame() || isGone(*piece)) return true;
     settle();
     if (!inGame() || isGone(*piece)) return true;
-    // A piece on the lip of a hole has reached the column by its middle, but not by its weight.
+    // A piece on the lip of a hole has reached the column by its middle, but not by its weight. One that the air
+    // holds up stays where the air took it.
     const double offCentre = piece->localToContent().x - cellInContent(piece->cell).x;
-    if (piece->cell.column == move.target && std::abs(offCentre) < kOnTheLip) return true;
+    const bool isHeldUp = piece->gravityScale() < 0;
+    if (piece->cell.column == move.target && (isHeldUp || std::abs(offCentre) < kOnTheLip)) return true;
     out_ << "level " << levelNum << ": " << toString(move) << ": it came to rest in " << piece->cell.row << ","
          << piece->cell.column << (take < kTries ? ", so the finger takes it again" : "") << "\n";
     expected = piece->cell;
