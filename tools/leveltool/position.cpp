@@ -259,18 +259,9 @@ bool Position::settle() {
   }
   if (!careful() || state_.outcome != Outcome::playing) return true;
   for (int index = 0; index < kMaxPieces; ++index) {
-    if (!(fallen & (1U << index))) continue;
-    if (isLifted(state_.pieces[index]) ? risesIntoPiece(index) : !hasSoundFooting(index)) return false;
+    if ((fallen & (1U << index)) && !isLifted(state_.pieces[index]) && !hasSoundFooting(index)) return false;
   }
   return true;
-}
-
-// What the air presses against the character, or the character against a piece, rolls off it and out of the air, as
-// it would from a piece balanced on the character.
-bool Position::risesIntoPiece(int index) const {
-  const Piece& piece = state_.pieces[index];
-  const int above = pieceAt(piece.topRow() - 1, piece.column);
-  return above != kNoPiece && (above == kCharacter || index == kCharacter);
 }
 
 }  // namespace bw::leveltool
