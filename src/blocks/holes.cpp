@@ -129,9 +129,11 @@ void checkToDecelerateOverHole(Block& block) {
 
 // A drag ends as the middle of a box or of the character crosses the lip, where the skin of the ground's shape can
 // still bear it. The creep is just fast enough to count as moving, so that the block is not turned upright again while
-// it starts to tip.
+// it starts to tip. The air of a fan takes a block in at the edge of its column in the same way, and there the block
+// would roll out again along the roof that stops it: the air draws it on towards the middle, while it rises and after.
 void creepOverLip(Block& block) {
   constexpr double kOffCentre = 80;
+  constexpr double kOffCentreInAir = 40;
   constexpr double kTipping = 5;  // degrees
   constexpr double kCreep = 90;   // units a second
   constexpr double kLeastGravity = 0.4;
@@ -139,9 +141,13 @@ void creepOverLip(Block& block) {
   const Vec2 velocity = block.velocity();
   const double gravity = block.gravityScale();
   if (block.isFocus() || !block.isBodyActive() || std::abs(gravity) <= kLeastGravity) return;
-  if (std::abs(offset) <= kOffCentre || velocity.length() >= kCreep) return;
-  if (std::abs(std::remainder(block.rotation, kQuarterTurn)) >= kTipping) return;
-  if (!canGoThrough(block, gravity > 0 ? Side::bottom : Side::top, {.doExtraTestForHole = true})) return;
+  if (gravity < 0) {
+    if (std::abs(offset) <= kOffCentreInAir || std::abs(velocity.x) >= kCreep) return;
+  } else {
+    if (std::abs(offset) <= kOffCentre || velocity.length() >= kCreep) return;
+    if (std::abs(std::remainder(block.rotation, kQuarterTurn)) >= kTipping) return;
+    if (!canGoThrough(block, Side::bottom, {.doExtraTestForHole = true})) return;
+  }
   block.setVelocity({-std::copysign(kCreep, offset), velocity.y});
 }
 

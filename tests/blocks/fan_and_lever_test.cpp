@@ -36,6 +36,20 @@ TEST_F(FanTest, LiftsEveryKindToTheCeilingFromWhereItIsDraggedOntoALedge) {
   }
 }
 
+// The drag ends as the middle of the piece comes into the air. Left there, the piece would rise with half of itself
+// outside the column, and the character would roll out again along the roof.
+TEST_F(FanTest, DrawsAPieceThatItTakesAtTheEdgeIntoItsColumnAsItRises) {
+  for (const MovableKind kind : {kCharacterKind, kCrateKind}) {
+    SCOPED_TRACE(kind.letter);
+    Block& piece = playRows({"....#....", ".........", ".........", "..X......", "####F####"}, kind);
+    wait(1s);
+    dragToColumn(piece, 7);
+    wait(3s);
+    EXPECT_EQ(placeOf(piece), std::pair(4, 5));
+    EXPECT_LE(std::abs(level().distFromCellCenter(piece).x), 41);
+  }
+}
+
 TEST_F(FanTest, RampsUpAndDownInSteps) {
   Block& crate = playRows({"L........", "#...#....", "....X....", "####f####"}, kCrateKind);
   const auto expectRamp = [&](std::initializer_list<std::pair<int, double>> steps) {

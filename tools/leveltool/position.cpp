@@ -123,9 +123,14 @@ bool Position::canGrab(int index) const {
 bool Position::stepSideways(int index, int direction) {
   const Piece piece = state_.pieces[index];
   const int column = piece.column + direction;
-  // A load is carried along and then thrown back, with some force. What a fan holds up is no load.
+  // A load is carried along and then thrown back, with some force. What a fan holds up is no load, unless the air
+  // presses it against the piece that is dragged: then it follows where nothing stops it.
   const int load = pieceAt(piece.topRow() - 1, piece.column);
-  if (careful() && load != kNoPiece && !isLifted(state_.pieces[load])) return false;
+  if (careful() && load != kNoPiece) {
+    const Piece& above = state_.pieces[load];
+    const bool isPressedOn = isLifted(piece) && !(obstaclesFor(load) & cellBit(above.row, column));
+    if (!isLifted(above) || isPressedOn) return false;
+  }
   if (column < 1 || column > board_->columns) return leaveByEdge(index, direction);
   if (column < state_.leftmostColumn || !clearWayInto(index, column)) return false;
 
@@ -315,9 +320,17 @@ bool Position::settle() {
   if (portalPasses_ > kMaxPortalPasses || (careful() && leftToChance_)) return false;
   if (!careful() || state_.outcome != Outcome::playing) return true;
   for (int index = 0; index < kMaxPieces; ++index) {
-    if ((fallen & (1U << index)) && !isLifted(state_.pieces[index]) && !hasSoundFooting(index)) return false;
+    if (!(fallen & (1U << index))) continue;
+    if (isLifted(state_.pieces[index]) ? risesIntoCharacter(index) : !hasSoundFooting(index)) return false;
   }
   return true;
+}
+
+// The air drives a piece hard against what stops it. Against the round character it tips and slides off, out of the
+// air.
+bool Position::risesIntoCharacter(int index) const {
+  const Piece& piece = state_.pieces[index];
+  return index != kCharacter && pieceAt(piece.topRow() - 1, piece.column) == kCharacter;
 }
 
 }  // namespace bw::leveltool

@@ -58,6 +58,7 @@ class Position {
   bool clearWayInto(int index, int column);
   bool hasSoundFooting(int index) const;
   bool dropsSafely(int index, int direction) const;
+  bool risesIntoCharacter(int index) const;
   bool fallOneRow(int index);
   bool riseOneRow(int index);
   bool passPortal(int index);

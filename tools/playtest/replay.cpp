@@ -12,6 +12,7 @@
 #include "level/model/avatar.h"
 #include "level/model/block_queries.h"
 #include "level/model/chapter_group.h"
+#include "level/model/level_group.h"
 #include "level/play/difficulty_dialog.h"
 #include "level/play/game_scene.h"
 #include "level/play/reset_button.h"
@@ -246,6 +247,8 @@ bool Player::drag(const Move& move, int levelNum) {
       if (std::abs(finger.x - goal) < 1 && !isBusy && std::abs(piece->velocity().x) < kRestingSpeed * 20) {
         leadOn = std::clamp(leadOn + std::clamp(shortBy, -2.0, 2.0), -kCellSize / 2, kCellSize / 2);
       }
+      // The game took it out of the finger's hold: over a hole, or into a fan's air.
+      if (!piece->isFocus()) break;
     }
     if (arrived) wait(hand_.pause(60, 300));
     letGo();
@@ -261,8 +264,12 @@ bool Player::drag(const Move& move, int levelNum) {
     if (!inGame() || isGone(*piece) || passedPortal) return true;
     // A piece on the lip of a hole has reached the column by its middle, but not by its weight. One that came to rest
     // askew, in a pit wider than itself, stands in the way of the next: it is set straight while there are takes left.
+    // One that the air holds up stays where the air took it.
     const double offCentre = std::abs(piece->localToContent().x - cellInContent(piece->cell).x);
-    if (piece->cell.column == move.target && offCentre < (take < kTries ? kNearCentre : kOnTheLip)) return true;
+    const bool isHeldUp = piece->gravityScale() < 0;
+    if (piece->cell.column == move.target && (isHeldUp || offCentre < (take < kTries ? kNearCentre : kOnTheLip))) {
+      return true;
+    }
     out_ << "level " << levelNum << ": " << toString(move) << ": it came to rest in " << piece->cell.row << ","
          << piece->cell.column << (take < kTries ? ", so the finger takes it again" : "") << "\n";
     expected = piece->cell;
@@ -337,17 +344,50 @@ bool Player::lift(const Move& move, int levelNum) {
   return false;
 }
 
-// A lever answers the touch itself; whether the fans did their part shows in the moves that follow.
+// A lever that is tapped again too soon does not answer, so the finger looks whether the fans and fields did switch.
+// Then it waits for the fans to come up to strength, or to wind down, before what they move can come to rest.
 bool Player::flip(const Move& move, int levelNum) {
-  Block* lever = findPiece(move, levelNum, {move.row, move.column, levelNum});
-  if (!lever) {
-    out_ << "level " << levelNum << ": " << toString(move) << ": there is no lever\n";
-    return false;
+  const auto switches = [&] {
+    std::vector<bool> states;
+    const LevelGroup& group = level().levelGr(levelNum);
+    for (const Ref<FanBlock>& fan : group.antigravityBlocks) states.push_back(fan->isOn);
+    for (const Ref<PlasmaBlock>& field : group.laserBlocks) states.push_back(field->isOn);
+    return states;
+  };
+  std::vector<double> ratios;
+  int stillFrames = 0;
+  const auto fansAreSteady = [&] {
+    std::vector<double> now;
+    bool spinning = false;
+    for (const Ref<FanBlock>& fan : level().levelGr(levelNum).antigravityBlocks) {
+      now.push_back(fan->curGravityRatio);
+      spinning = spinning || fan->isOn != fan->isWorking();
+    }
+    stillFrames = now == ratios && !spinning ? stillFrames + 1 : 0;
+    ratios = std::move(now);
+    return stillFrames >= 10;
+  };
+  const Cell place{move.row, move.column, levelNum};
+  for (int take = 1; take <= kTries; ++take) {
+    Block* lever = findPiece(move, levelNum, place);
+    if (!lever || !lever->cell.samePlace(place)) {
+      out_ << "level " << levelNum << ": " << toString(move) << ": there is no lever\n";
+      return false;
+    }
+    const std::vector<bool> before = switches();
+    driver_.tap(lever->localToContent() + hand_.grab() * 0.5);
+    watch();
+    if (!inGame()) return true;
+    if (switches() != before) {
+      (void)waitUntil([&] { return !inGame() || fansAreSteady(); }, kSettleLimit);
+      settle();
+      return true;
+    }
+    out_ << "level " << levelNum << ": " << toString(move) << ": it did not switch"
+         << (take < kTries ? ", so the finger taps it again" : "") << "\n";
+    wait(hand_.pause(300, 600));
   }
-  driver_.tap(lever->localToContent() + hand_.grab() * 0.5);
-  watch();
-  settle();
-  return true;
+  return false;
 }
 
 bool Player::perform(const Move& move, int levelNum) {
