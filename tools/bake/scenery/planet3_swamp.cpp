@@ -70,11 +70,29 @@ void addRock(Sheet& sheet, const TileSet& set, const Terrain& terrain) {
   for (const Tile& tile : set) {
     if (tile.material != TileMaterial::rock) continue;
     const Bulge bulge = bulgeOf(tile);
-    const auto draw = [terrain, tile, lumps = bulge.lumps] {
+    const auto draw = [terrain, tile, lumps = bulge.lumps, hangs = bulge.overhang.offset.y > 0] {
       const TileOutline outline = outlineOf(tile.shape);
       const Shape silhouette = silhouetteOf(outline, 64) + lumps;
-      const Paint light = linearAt({{0, kWhite.alpha(0.3)}, {1, kWhite.alpha(0)}}, {0, -124}, {0, -76});
-      return drawBody(terrain, silhouette) + (outline.cap ? silhouette.fill(light) : Svg());
+      // Lit from above, under the cobbles: a glow that fades out by the bottom edge (where the tile
+      // meets the plain filler), a pale rim and one highlight.
+      Svg picture = silhouette.fill(terrain.body);
+      if (outline.cap) {
+        const Paint light = linearAt(
+            {{0, kWhite.alpha(0.66)}, {0.25, kWhite.alpha(0.48)}, {0.6, kWhite.alpha(0.2)}, {1, kWhite.alpha(0)}},
+            {0, -124}, {0, 100});
+        picture += silhouette.fill(light);
+      }
+      picture += terrain.texture.clipped(silhouette);
+      if (outline.cap) {
+        picture += rim(silhouette, {0, 12}, kWhite.alpha(0.6)) +
+                   ellipse({-36, -92}, 24, 7).rotated(-8, {-36, -92}).fill(kWhite).clipped(silhouette);
+      }
+      // Where the stone ends below, it darkens along its underside. The tip is also shown upside
+      // down as a pillar's top, so it stays unshaded.
+      const bool openBelow =
+          tile.number != kSwampRockTipTile && (outline.roundBottomLeft || outline.roundBottomRight || hangs);
+      if (openBelow) picture += rim(silhouette, {0, -18}, kInk.alpha(0.42));
+      return picture;
     };
     addTile(sheet, frameName(set, tile), draw, bulge.overhang);
   }
