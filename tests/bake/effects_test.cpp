@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bake/sound/mastering.h"
-#include "platform/audio/media_decoder.h"
+#include "support/baked_sound.h"
 
 namespace bw::bake {
 namespace {
@@ -80,16 +80,7 @@ std::vector<std::string> allEffects() {
 const Sound& decoded(const std::string& path) {
   static std::map<std::string, Sound> sounds;
   if (const auto found = sounds.find(path); found != sounds.end()) return found->second;
-  Sound& sound = sounds[path];
-  const auto decoder = MediaDecoder::open({.location = std::string(BAKED_ASSETS) + "/" + path});
-  if (!decoder) return sound;
-  DecodedMedia media;
-  while (decoder->decode(media)) {
-  }
-  sound.rate = media.sound.rate;
-  sound.channels = std::max(media.sound.channels, 1);
-  for (const std::int16_t sample : media.sound.samples) sound.samples.push_back(sample / 32768.0F);
-  return sound;
+  return sounds[path] = test::decodeBaked(path);
 }
 
 double peakOf(const std::vector<float>& samples, size_t from, size_t to) {

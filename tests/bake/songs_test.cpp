@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bake/sound/mastering.h"
-#include "platform/audio/media_decoder.h"
+#include "support/baked_sound.h"
 #include "support/sound_measure.h"
 
 namespace bw::bake {
@@ -82,19 +82,6 @@ int majorKeyOf(const test::Heard& song) {
   return best;
 }
 
-// As the baker measures loudness: with both channels, whose powers add.
-Sound decodedWithItsChannels(const std::string& path) {
-  Sound sound;
-  const auto decoder = MediaDecoder::open({.location = std::string(BAKED_ASSETS) + "/" + path});
-  if (!decoder) return sound;
-  DecodedMedia media;
-  while (decoder->decode(media)) {
-  }
-  sound.rate = media.sound.rate;
-  sound.channels = std::max(media.sound.channels, 1);
-  for (const std::int16_t sample : media.sound.samples) sound.samples.push_back(sample / 32768.0F);
-  return sound;
-}
 
 class BakedSong : public testing::TestWithParam<Song> {};
 
@@ -104,7 +91,8 @@ TEST_P(BakedSong, IsInItsKeyAtTheLengthAndLoudnessOfASong) {
   EXPECT_GE(song.seconds(), 45);
   EXPECT_LE(song.seconds(), 90);
   EXPECT_LT(20 * std::log10(song.peak()), -1) << "peaks at or above -1 dBFS";
-  EXPECT_NEAR(loudness(decodedWithItsChannels(GetParam().path)), -20, 1);
+  // Measured as the baker measures it: with both channels, whose powers add.
+  EXPECT_NEAR(loudness(test::decodeBaked(GetParam().path)), -20, 1);
   EXPECT_EQ(majorKeyOf(song), GetParam().key);
   // Never silent for long within the song; only its ring-out may fade.
   for (double at = 0; at + 2 < song.seconds() - 2; at += 1) {
