@@ -1,7 +1,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "app/app.h"
 #include "platform/audio/audio_output.h"
@@ -12,11 +15,16 @@
 
 int main() try {
   using namespace bw;
+  // Without its pictures and sounds the game would open on an empty screen; a broken install says so instead.
+  const std::string assets = assetsFolder(kAppFolderName);
+  if (std::error_code absent; !std::filesystem::is_directory(assets, absent)) {
+    throw std::runtime_error("its pictures and sounds are missing from " + assets);
+  }
   Window window({.title = "Bramblewick"});
   Runtime runtime({.seed = std::random_device()(),
                    .screen = {.width = window.pixels().width, .height = window.pixels().height},
                    .device = {.locale = Locale::fromEnvironment()},
-                   .folders = Folders::ofUser(kAppFolderName, assetsFolder(kAppFolderName)),
+                   .folders = Folders::ofUser(kAppFolderName, assets),
                    .openUrl = openInBrowser,
                    .audioOutput = openSoundDevice()});
   const App app(runtime);

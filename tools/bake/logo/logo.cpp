@@ -120,7 +120,8 @@ Layers letters(double grown, double flicker) {
       const double degrees = letter.tilt + middle / kArchRadius * 180 / kPi;
       return part.moved(-letter.width / 2, 0).scaled(size).rotated(degrees).moved(onArch(middle, 0));
     };
-    const Shape filler = rect(-20, -120, letter.width + 40, 210, 30);
+    // Wide enough to overlap its neighbours, so that no sky shows between the letters along the arch.
+    const Shape filler = rect(-54, -120, letter.width + 108, 210, 30);
     layers.backing += placed(letter.line.moved(0, 8).stroke(kBacking, kPen + 68) + filler.fill(kBacking));
     layers.front += placed(letterFace(letter));
     if (letter.isCandle) layers.front += placed(candleTop(overshoot(during(grown, 0.8, 1)), flicker));
