@@ -58,6 +58,7 @@ TEST(Solver, FollowsTheRulesOfPlay) {
            {"a block beside the load holds it back", ".#.. .R#. ..kG #F##", 2, 1},
            {"a portal lets out of its sister", ".@#### ###@kG ######", 2, 2},
            {"a portal takes a falling piece", "...## ##@## ##### @kG## #####", 2, 2},
+           {"the air carries a piece into a portal", "...@#... ....#@kG ###F####", 2, 2},
            {"a way out shut on both sides sends the piece back", ".R@### ##.#@# ##kG## ######", kNoWay, 3},
            {"a piece in the way out is nudged aside", ".R@#@.kG #####.## ########", 4, 3},
            {"a working field holds the character back", "..IkG ####L", 2, 2},

@@ -298,6 +298,8 @@ bool Position::riseOneRow(int index) {
   if (above < 1 || (obstaclesFor(index) & cellBit(above, piece.column))) return false;
   place(index, shifted(piece, -1, 0));
   if (index == kCharacter) visit(false);
+  // The air carries a piece into a portal as surely as a fall does.
+  if (board_->portals & cellBit(above, piece.column)) return passPortal(index);
   return true;
 }
 
