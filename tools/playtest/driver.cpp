@@ -76,7 +76,9 @@ class Driver::ScratchFolder {
   std::string path_;
 };
 
-Driver::Driver(const DriverDef& def) : scratch_(std::make_unique<ScratchFolder>()) {
+Driver::Driver(const DriverDef& def)
+    : scratch_(std::make_unique<ScratchFolder>()),
+      documents_(def.documents.empty() ? scratch_->path() + "/documents" : def.documents) {
   const auto noteUrl = [this](const std::string& address) {
     openedUrls_.push_back(address);
     return true;
@@ -86,7 +88,7 @@ Driver::Driver(const DriverDef& def) : scratch_(std::make_unique<ScratchFolder>(
                  .screen = def.screen,
                  .device = def.device,
                  .folders = {.resource = assetsFolder(kAppFolderName),
-                             .documents = def.documents.empty() ? scratch_->path() + "/documents" : def.documents,
+                             .documents = documents_,
                              .temporary = scratch_->path() + "/temporary"},
                  .openUrl = noteUrl});
   runtime_->network().trustCertificate(def.certificate);
