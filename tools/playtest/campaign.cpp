@@ -53,9 +53,8 @@ Node* nextTapTowards(Driver& driver, int chapter) {
   Node& scene = *scenes.current();
   if (navigation.isCurrent(SceneId::splash)) return &scene;
   if (navigation.isCurrent(SceneId::home)) {
-    return findInSight<Sprite>(scene, [](Sprite& sprite) {
-      return sprite.shownFrame() && sprite.shownFrame()->name == "play_button";
-    });
+    return findInSight<Sprite>(
+        scene, [](Sprite& sprite) { return sprite.shownFrame() && sprite.shownFrame()->name == "play_button"; });
   }
   if (navigation.isCurrent(SceneId::characters)) {
     return findInSight<CharacterIcon>(scene, [](CharacterIcon& icon) { return icon.unlocked(); });
@@ -128,7 +127,8 @@ bool Child::openChapter(int chapter, Difficulty mode) {
       return false;
     }
     if (Node* node = nextTapTowards(driver_, chapter)) {
-      if (scenes().currentName() != lastScene) out_ << "the finger taps in the " << scenes().currentName() << " scene\n";
+      if (scenes().currentName() != lastScene)
+        out_ << "the finger taps in the " << scenes().currentName() << " scene\n";
       lastScene = scenes().currentName();
       std::uniform_real_distribution<double> near(-12, 12);
       driver_.tap(node->contentBounds().centre() + Vec2{near(random_), near(random_)});
@@ -141,13 +141,12 @@ bool Child::openChapter(int chapter, Difficulty mode) {
 bool Child::playChapter(int chapter, Difficulty mode) {
   out_ << "chapter " << chapter << " " << toString(mode) << "\n";
   if (!openChapter(chapter, mode)) return false;
-  const ReplayResult played =
-      playOpenChapter(driver_,
-                      {.chapter = chapter,
-                       .mode = mode,
-                       .seed = random_(),
-                       .acceptsHardMode = mode == Difficulty::easy && chapter == kNumChapters},
-                      out_);
+  const ReplayResult played = playOpenChapter(driver_,
+                                              {.chapter = chapter,
+                                               .mode = mode,
+                                               .seed = random_(),
+                                               .acceptsHardMode = mode == Difficulty::easy && chapter == kNumChapters},
+                                              out_);
   out_ << "chapter " << chapter << " " << toString(mode) << ": " << played.summary() << "\n";
   if (!played.succeeded()) return false;
   ++result_.chapters;

@@ -13,11 +13,11 @@ namespace bw::playtest {
 class Driver;
 
 struct CampaignResult {
-  int chapters = 0;     // played through to the scene after their chamber, in both modes
-  int ofChapters = 0;   // that were to be played
-  int missing = 0;      // assets that the game asked for and did not find
-  int errors = 0;       // debug errors of the game
-  bool saved = false;   // the one player, read back from its file, has finished both modes
+  int chapters = 0;    // played through to the scene after their chamber, in both modes
+  int ofChapters = 0;  // that were to be played
+  int missing = 0;     // assets that the game asked for and did not find
+  int errors = 0;      // debug errors of the game
+  bool saved = false;  // the one player, read back from its file, has finished both modes
 
   bool succeeded() const { return chapters == ofChapters && missing == 0 && errors == 0 && saved; }
   // "chapters C/N missing M errors E saved yes|no"
