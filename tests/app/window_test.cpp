@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "app/app.h"
 #include "content/design.h"
@@ -57,9 +58,15 @@ class Background {
   }
   Background(const Background&) = delete;
   Background& operator=(const Background&) = delete;
+  // A program that does not end at the request is ended.
   ~Background() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
+    for (int wait = 0; wait < 50; ++wait) {
+      if (::waitpid(pid_, nullptr, WNOHANG) != 0) return;
+      std::this_thread::sleep_for(100ms);
+    }
+    ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
 
@@ -80,7 +87,7 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
   return value;
 }
 
-// A true-colour dump of the X screen, cut to that rectangle. Empty when it is not one.
+// A true-colour dump of the X screen, least significant byte first, cut to that rectangle. Empty when it is not one.
 Bitmap readScreenDump(const std::string& bytes, int left, int top, int width, int height) {
   constexpr std::size_t kHeaderWords = 25;
   if (bytes.size() < kHeaderWords * 4) return {};
@@ -93,7 +100,8 @@ Bitmap readScreenDump(const std::string& bytes, int left, int top, int width, in
   const std::size_t start = headerSize + std::size_t{header[19]} * 12;
   const bool fits =
       left >= 0 && top >= 0 && left + width <= static_cast<int>(screenW) && top + height <= static_cast<int>(screenH);
-  if (format != 2 || order != 0 || (pixelBytes != 3 && pixelBytes != 4) || !fits ||
+  const bool isRgb = header[14] == 0xff0000 && header[15] == 0xff00 && header[16] == 0xff;
+  if (format != 2 || order != 0 || !isRgb || (pixelBytes != 3 && pixelBytes != 4) || !fits ||
       bytes.size() < start + std::size_t{rowBytes} * screenH) {
     return {};
   }
@@ -121,8 +129,9 @@ double difference(const Bitmap& one, const Bitmap& other) {
       const int y0 = row * one.height / rows, y1 = (row + 1) * one.height / rows;
       for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-          for (int channel = 0; channel < 3; ++channel)
+          for (int channel = 0; channel < 3; ++channel) {
             sums[channel] += one.at(x, y)[channel] - other.at(x, y)[channel];
+          }
         }
       }
       for (const double sum : sums) total += std::abs(sum) / ((x1 - x0) * (y1 - y0));
@@ -152,7 +161,8 @@ class RealWindow {
     if (display_.empty()) return;
     display_ = ":" + display_;
     game_.emplace(concat("env -i HOME='", home, "' DISPLAY=", display_, " '", programFolder(), "/bramblewick'"));
-    const test::Outcome found = x("xdotool search --sync --onlyvisible --name Bramblewick getwindowgeometry --shell");
+    const test::Outcome found =
+        x("timeout 60 xdotool search --sync --onlyvisible --name Bramblewick getwindowgeometry --shell");
     std::istringstream lines(found.output);
     for (std::string line; std::getline(lines, line);) {
       const std::size_t equals = line.find('=');
