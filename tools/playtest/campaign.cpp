@@ -21,8 +21,8 @@
 namespace bw::playtest {
 namespace {
 
-constexpr Ms kSceneLimit = 60s;  // for the menus to lead to a chapter
-constexpr int kLargestSlot = 16;
+constexpr Ms kSceneLimit = 60s;   // for the menus to lead to a chapter
+constexpr int kLargestSlot = 16;  // beyond the last slot of any device
 
 // Whether the node is drawn where a finger can see it: it and all that hold it show, and its middle is on screen.
 bool isInSight(Node& node) {
@@ -127,8 +127,9 @@ bool Child::openChapter(int chapter, Difficulty mode) {
       return false;
     }
     if (Node* node = nextTapTowards(driver_, chapter)) {
-      if (scenes().currentName() != lastScene)
+      if (scenes().currentName() != lastScene) {
         out_ << "the finger taps in the " << scenes().currentName() << " scene\n";
+      }
       lastScene = scenes().currentName();
       std::uniform_real_distribution<double> near(-12, 12);
       driver_.tap(node->contentBounds().centre() + Vec2{near(random_), near(random_)});
@@ -166,6 +167,9 @@ bool Child::readPlayerBack() {
   int players = 0;
   for (int id = 1; id <= kLargestSlot; ++id) players += read.isAvailable(id);
   const Profile* player = read.profile();
+  const Log& log = again.runtime().log();
+  result_.missing += static_cast<int>(log.missingAssets().size());
+  result_.errors += static_cast<int>(log.errors().size());
   const bool isSame = player && playing && *player == *playing;
   const bool whole = player && player->progress.easy.allFinished() && player->progress.hard.allFinished();
   out_ << "read back: " << players << (players == 1 ? " player" : " players") << ", "
