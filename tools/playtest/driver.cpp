@@ -76,19 +76,20 @@ class Driver::ScratchFolder {
   std::string path_;
 };
 
-Driver::Driver(const DriverDef& def) : scratch_(std::make_unique<ScratchFolder>()) {
+Driver::Driver(const DriverDef& def)
+    : scratch_(std::make_unique<ScratchFolder>()),
+      documents_(def.documents.empty() ? scratch_->path() + "/documents" : def.documents) {
   const auto noteUrl = [this](const std::string& address) {
     openedUrls_.push_back(address);
     return true;
   };
-  runtime_ = std::make_unique<Runtime>(
-      RuntimeDef{.seed = def.seed,
-                 .screen = def.screen,
-                 .device = def.device,
-                 .folders = {.resource = assetsFolder(kAppFolderName),
-                             .documents = def.documents.empty() ? scratch_->path() + "/documents" : def.documents,
-                             .temporary = scratch_->path() + "/temporary"},
-                 .openUrl = noteUrl});
+  runtime_ = std::make_unique<Runtime>(RuntimeDef{.seed = def.seed,
+                                                  .screen = def.screen,
+                                                  .device = def.device,
+                                                  .folders = {.resource = assetsFolder(kAppFolderName),
+                                                              .documents = documents_,
+                                                              .temporary = scratch_->path() + "/temporary"},
+                                                  .openUrl = noteUrl});
   runtime_->network().trustCertificate(def.certificate);
   runtime_->mixer().started.connect(listening_, [this](const std::string& path) { sounds_.push_back(path); });
   app_ = std::make_unique<App>(*runtime_, AppDef{.serverAddress = def.server});

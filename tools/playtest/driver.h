@@ -51,6 +51,8 @@ class Driver {
 
   Runtime& runtime() { return *runtime_; }
   App& app() { return *app_; }
+  // Where the profiles lie.
+  const std::string& documents() const { return documents_; }
   // Null unless the game scene is the current one.
   GameScene* game();
 
@@ -96,6 +98,7 @@ class Driver {
 
   // In the order of their lives: the runtime's pictures hold textures of the window.
   std::unique_ptr<ScratchFolder> scratch_;
+  std::string documents_;
   std::unique_ptr<Window> window_;
   std::vector<std::string> openedUrls_;
   std::vector<std::string> sounds_;

@@ -77,7 +77,8 @@ class Player {
   Player(Driver& driver, const ReplayDef& def, std::ostream& out)
       : driver_(driver), def_(def), out_(out), hand_(def.seed ^ 0x5eedf1a9e7ULL) {}
 
-  ReplayResult run();
+  // Opens the chapter first when `open`.
+  ReplayResult run(bool open);
 
  private:
   GameScene* scene() { return driver_.game(); }
@@ -452,13 +453,15 @@ bool Player::playLevel(int levelNum, const Design& design) {
   return true;
 }
 
-// The chamber of the last chapter may offer hard mode; a child that wants to go on as before says no.
+// The chamber of the last chapter may offer hard mode: yes on the left, no on the right.
 bool Player::finishChamber() {
-  const auto noButton = [&]() -> Node* {
+  const bool yes = def_.acceptsHardMode;
+  const auto answerButton = [&]() -> Node* {
     Node* best = nullptr;
     std::function<void(Node&, bool)> visit = [&](Node& node, bool inDialog) {
       inDialog = inDialog || dynamic_cast<DifficultyDialog*>(&node) != nullptr;
-      if (inDialog && dynamic_cast<Circle*>(&node) && (!best || node.localToContent().x > best->localToContent().x)) {
+      if (inDialog && dynamic_cast<Circle*>(&node) &&
+          (!best || (node.localToContent().x < best->localToContent().x) == yes)) {
         best = &node;
       }
       if (Group* group = node.asGroup()) {
@@ -474,10 +477,10 @@ bool Player::finishChamber() {
         const Scenes& scenes = driver_.runtime().scenes();
         if (scene() == nullptr && !scenes.isChanging()) return true;
         if (!answered && scene()) {
-          if (Node* button = noButton()) {
+          if (Node* button = answerButton()) {
             wait(hand_.pause(800, 1500));
             driver_.tap(button->localToContent());
-            out_ << "the finger declines hard mode\n";
+            out_ << "the finger " << (yes ? "accepts" : "declines") << " hard mode\n";
             answered = true;
           }
         }
@@ -492,7 +495,7 @@ bool Player::finishChamber() {
   return true;
 }
 
-ReplayResult Player::run() {
+ReplayResult Player::run(bool open) {
   const Design design(designText(def_.chapter, def_.mode));
   int levelNum = 1;
   int lastLevel = design.numLevels();
@@ -506,7 +509,7 @@ ReplayResult Player::run() {
     result_.puzzles = 1;
     lastLevel = levelNum;
   }
-  if (!driver_.openPuzzle(def_.mode, {def_.chapter, std::max(def_.puzzle, 1)}) ||
+  if ((open && !driver_.openPuzzle(def_.mode, {def_.chapter, std::max(def_.puzzle, 1)})) ||
       !waitUntil([&] { return inGame() && level().gameStatus == GameStatus::play; }, kLeaveLimit)) {
     out_ << "the chapter does not open\n";
   } else if (activeLevel() > levelNum) {
@@ -531,7 +534,11 @@ std::string ReplayResult::summary() const {
 }
 
 ReplayResult replay(Driver& driver, const ReplayDef& def, std::ostream& out) {
-  return Player(driver, def, out).run();
+  return Player(driver, def, out).run(true);
+}
+
+ReplayResult playOpenChapter(Driver& driver, const ReplayDef& def, std::ostream& out) {
+  return Player(driver, def, out).run(false);
 }
 
 }  // namespace bw::playtest

@@ -18,6 +18,8 @@ struct ReplayDef {
   // 0 plays the chapter from the drop-off to the scene after its chamber; a puzzle number plays only that puzzle,
   // opened as the level map opens it.
   int puzzle = 0;
+  // The answer to the offer of hard mode that ends the last chapter on easy.
+  bool acceptsHardMode = false;
 };
 
 struct ReplayResult {
@@ -36,5 +38,7 @@ struct ReplayResult {
 // finger takes a piece where it stands, drags it at its own pace, watches where it comes to rest and takes it again
 // when it stopped short or ran on. The driver must be fresh. Writes a line for each level and for each mishap.
 ReplayResult replay(Driver& driver, const ReplayDef& def, std::ostream& out);
+// The same for a chapter that the game scene has open already, or is about to open, as the level map opens it.
+ReplayResult playOpenChapter(Driver& driver, const ReplayDef& def, std::ostream& out);
 
 }  // namespace bw::playtest
