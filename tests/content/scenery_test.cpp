@@ -41,5 +41,22 @@ TEST(Scenery, ACaveWallNamesCodesOfItsChapter) {
   }
 }
 
+// Every cell under the ceiling has a wall, and the drips still find room in front of it.
+TEST(Scenery, DripsHangInFrontOfACaveWall) {
+  const Design design(std::string(kCave) + "scatter d 3\n");
+  const LevelScenery scenery(design, 5, 1);
+  int drips = 0;
+  for (int row = 1; row <= 7; ++row) {
+    for (int column = 1; column <= 9; ++column) {
+      const CellScenery cell = scenery.at(row, column);
+      if (cell.inFront.empty()) continue;
+      EXPECT_THAT(cell.inFront.front().name, testing::StartsWith("ch5_drop_"));
+      EXPECT_EQ(cell.behind.size(), 1U) << row << "," << column;
+      ++drips;
+    }
+  }
+  EXPECT_EQ(drips, 3);
+}
+
 }  // namespace
 }  // namespace bw
