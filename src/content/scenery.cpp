@@ -42,6 +42,13 @@ constexpr std::array<Choice, 16> kChoices{{
     {SceneryLetter::trunk, 3, "trunk_back", "12"},
 }};
 
+// What still shows in front of a back wall: drips from the ceiling, and what lies in the ground.
+constexpr bool showsOnAWall(SceneryLetter letter) {
+  using enum SceneryLetter;
+  return letter == drip || letter == patch || letter == eye || letter == hole || letter == drippingHole ||
+         letter == hullDetail;
+}
+
 std::string chooseCode(SceneryLetter letter, int chapterNum, Dice& dice) {
   for (const Choice& choice : kChoices) {
     if (choice.letter != letter || choice.chapterNum != chapterNum) continue;
@@ -88,7 +95,16 @@ LevelScenery::LevelScenery(const Design& design, int chapterNum, int levelNum)
       level_(design.level(levelNum)),
       chapterNum_(chapterNum),
       levelNum_(levelNum),
-      letters_(level_.scenery) {
+      letters_(level_.scenery),
+      walls_(level_.scenery) {
+  // A wall stands behind the cell, so the cell may still hold something in front of it.
+  for (std::size_t row = 0; row < letters_.size(); ++row) {
+    for (std::size_t column = 0; column < letters_[row].size(); ++column) {
+      const auto letter = static_cast<SceneryLetter>(letters_[row][column]);
+      const bool isWall = letter == SceneryLetter::caveWall || letter == SceneryLetter::innerWall;
+      (isWall ? letters_ : walls_)[row][column] = static_cast<char>(SceneryLetter::none);
+    }
+  }
   for (const Scatter& wanted : level_.scatter) scatter(wanted);
 }
 
@@ -102,6 +118,7 @@ void LevelScenery::scatter(const Scatter& wanted) {
       for (int column = 1; column <= level_.width(); ++column) {
         const Cell cell{row, column, levelNum_};
         if (letterAt(cell) != SceneryLetter::none || !suits(wanted.letter, cell)) continue;
+        if (wallAt(cell) != SceneryLetter::none && !showsOnAWall(wanted.letter)) continue;
         const int cost = crowding(wanted.letter, cell) + Dice(level_, cell, letter).between(0, kChance);
         if (!best || cost < best->first) best = {cost, cell};
       }
@@ -141,8 +158,7 @@ int LevelScenery::crowding(SceneryLetter letter, Cell cell) const {
   if (isHole && design_.at(cell) == MapLetter::soil) cost += kPoorPlaceCost;
   for (int row = cell.row - 1; row <= cell.row + 1; ++row) {
     for (int column = cell.column - 2; column <= cell.column + 2; ++column) {
-      const SceneryLetter other = letterAt({row, column});
-      if (other == SceneryLetter::none || other == SceneryLetter::caveWall) continue;
+      if (letterAt({row, column}) == SceneryLetter::none) continue;
       cost += kNeighbourCost / (std::abs(row - cell.row) + std::abs(column - cell.column));
     }
   }
@@ -154,19 +170,24 @@ SceneryLetter LevelScenery::letterAt(Cell cell) const {
   return static_cast<SceneryLetter>(letters_[cell.row - 1][cell.column - 1]);
 }
 
+SceneryLetter LevelScenery::wallAt(Cell cell) const {
+  if (!level_.contains(cell.row, cell.column)) return SceneryLetter::none;
+  return static_cast<SceneryLetter>(walls_[cell.row - 1][cell.column - 1]);
+}
+
 // A wall also goes behind the rounded corners of the ground around it, or the sky would show through them.
 bool LevelScenery::hasWall(SceneryLetter wall, Cell cell) const {
-  if (letterAt(cell) == wall) return true;
+  if (wallAt(cell) == wall) return true;
   if (!isGround(level_.at(cell.row, cell.column))) return false;
   const OpenSides open = openSidesOfGround(design_, cell);
   if (!(open.top || open.bottom) || !(open.left || open.right)) return false;
-  return std::any_of(kSides.begin(), kSides.end(), [&](Side side) { return letterAt(cell.beside(side)) == wall; });
+  return std::any_of(kSides.begin(), kSides.end(), [&](Side side) { return wallAt(cell.beside(side)) == wall; });
 }
 
 OpenSides LevelScenery::openSidesOfWall(SceneryLetter wall, Cell cell) const {
   const auto isOpen = [&](Side side) {
     const Cell next = cell.beside(side);
-    return level_.contains(next.row, next.column) && letterAt(next) != wall && !isGround(design_.at(next));
+    return level_.contains(next.row, next.column) && wallAt(next) != wall && !isGround(design_.at(next));
   };
   return {isOpen(Side::top), isOpen(Side::right), isOpen(Side::bottom), isOpen(Side::left)};
 }

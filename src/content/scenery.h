@@ -36,6 +36,7 @@ class LevelScenery {
   bool suits(SceneryLetter letter, Cell cell) const;
   int crowding(SceneryLetter letter, Cell cell) const;
   SceneryLetter letterAt(Cell cell) const;
+  SceneryLetter wallAt(Cell cell) const;
   bool hasWall(SceneryLetter wall, Cell cell) const;
   OpenSides openSidesOfWall(SceneryLetter wall, Cell cell) const;
   std::string caveWallCode(Cell cell) const;
@@ -46,7 +47,8 @@ class LevelScenery {
   const LevelDesign& level_;
   int chapterNum_;
   int levelNum_;
-  std::vector<std::string> letters_;
+  std::vector<std::string> letters_;  // what decorates each cell
+  std::vector<std::string> walls_;    // what stands behind it
 };
 
 }  // namespace bw
