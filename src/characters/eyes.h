@@ -21,8 +21,6 @@ class Eyes {
   ~Eyes() = default;
 
   void setEyeExpression(EyeExpression expression);
-  // A blink does not change it.
-  EyeExpression eyeExpression() const { return eyeExpression_; }
   // Arms the next blink, unless one is pending.
   void blink();
   Gaze& gaze() { return eyeLook_ ? *eyeLook_ : *headLook_; }
@@ -50,6 +48,7 @@ class Eyes {
   std::unique_ptr<EyeLook> eyeLook_;
   std::unique_ptr<Gaze> headLook_;
 
+  // The last one set; a blink does not change it.
   EyeExpression eyeExpression_ = EyeExpression::neutral;
   std::optional<EyeExpression> eyeExpressionBeforeBlink_;
   TimerSlot blink_;
