@@ -5,6 +5,7 @@
 
 #include "level/model/common_level.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/replay.h"
 #include "playtest/script.h"
 #include "playtest/words.h"
@@ -14,13 +15,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: playtest [--seed N] [--size WxH] [--data DIR] [--server URL] [--ca FILE] SCRIPT   (- is standard input)\n"
-    "       playtest --replay CHAPTER easy|hard [--seed N] [--size WxH]";
+    "       playtest --replay CHAPTER easy|hard [--seed N] [--size WxH]\n"
+    "       playtest --monkey TICKS [--seed N] [--size WxH] [--server URL]";
 constexpr int kLargestSide = 8192;
 
 struct Arguments {
   DriverDef driver{.device = {.locale = Locale::fromEnvironment()}};
   std::string script;
   std::optional<ReplayDef> replay;
+  std::optional<MonkeyDef> monkey;
 };
 
 ScreenDef parseSize(std::string_view text) {
@@ -58,6 +61,9 @@ Arguments parseArguments(const std::vector<std::string>& words) {
       if (!mode) throw std::runtime_error(kUsage);
       arguments.replay = ReplayDef{.chapter = parseNumber<int>(word[1]), .mode = *mode};
       word += 2;
+    } else if (*word == "--monkey" && words.end() - word > 1) {
+      arguments.monkey = MonkeyDef{.ticks = parseNumber<std::int64_t>(word[1])};
+      ++word;
     } else if (!word->starts_with("--") && arguments.script.empty()) {
       arguments.script = *word;
     } else if (word + 1 != words.end()) {
@@ -67,7 +73,10 @@ Arguments parseArguments(const std::vector<std::string>& words) {
       throw std::runtime_error(kUsage);
     }
   }
-  if (arguments.script.empty() == !arguments.replay) throw std::runtime_error(kUsage);
+  if (int{!arguments.script.empty()} + int{arguments.replay.has_value()} + int{arguments.monkey.has_value()} != 1) {
+    throw std::runtime_error(kUsage);
+  }
+  if (arguments.monkey) arguments.monkey->seed = arguments.driver.seed;
   if (arguments.replay) {
     if (arguments.replay->chapter < 1 || arguments.replay->chapter > kNumChapters) {
       throw std::runtime_error(concat("a chapter is from 1 to ", kNumChapters));
@@ -85,8 +94,17 @@ bool playReplay(const Arguments& arguments) {
   return result.succeeded();
 }
 
+// True when the game came through sound.
+bool playMonkey(const Arguments& arguments) {
+  Driver driver(arguments.driver);
+  const MonkeyResult result = monkey(driver, *arguments.monkey, std::cout);
+  std::cout << result.summary() << std::endl;
+  return result.succeeded();
+}
+
 bool run(const Arguments& arguments) {
   if (arguments.replay) return playReplay(arguments);
+  if (arguments.monkey) return playMonkey(arguments);
   std::ifstream file;
   if (arguments.script != "-") {
     file.open(arguments.script);
