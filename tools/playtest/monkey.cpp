@@ -21,6 +21,7 @@
 #include "level/model/common_level.h"
 #include "level/play/game_scene.h"
 #include "level/play/reset_button.h"
+#include "navigation/controller/back_button.h"
 #include "navigation/controller/navigation.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
@@ -134,6 +135,8 @@ class Monkey {
   void tapAt(Vec2 at);
   void pressReset();
   void pressBack();
+  // The one on the screen.
+  void tapBackButton();
   void liftAll();
   void goHome();
 
@@ -283,6 +286,21 @@ void Monkey::pressBack() {
   ++result_.backPresses;
 }
 
+void Monkey::tapBackButton() {
+  const BackButton* button = nullptr;
+  std::function<void(Node&)> visit = [&](Node& node) {
+    if (const auto* found = dynamic_cast<const BackButton*>(&node)) button = found;
+    if (Group* group = node.asGroup()) {
+      for (int index = 0; index < group->numChildren() && !button; ++index) visit(group->child(index));
+    }
+  };
+  visit(runtime_.stage());
+  if (!button || !button->isVisible || !button->isEnabled()) return;
+  liftAll();
+  tapAt(button->localToContent());
+  ++result_.backPresses;
+}
+
 void Monkey::liftAll() {
   for (const auto& [finger, state] : fingers_) runtime_.input().postTouch(finger, TouchPhase::ended, state.at);
   fingers_.clear();
@@ -324,8 +342,8 @@ void Monkey::mash(int ticks) {
   while (result_.ticks < until) mashFrame();
 }
 
-// Lets go, and presses back until the home screen has settled. In a level, a first press only arms the button, so a
-// second follows; when that does not leave, a reset is tried too.
+// Lets go, and presses back until the home screen has settled: the key and the button on the screen in turn. In a
+// level, a first press only arms the button, so a second follows; when that does not leave, a reset is tried too.
 void Monkey::goHome() {
   liftAll();
   step();
@@ -337,10 +355,15 @@ void Monkey::goHome() {
     const std::string before = scenes().currentName();
     const bool inGame = driver_.game() != nullptr;
     if (inGame && press >= kWayHomePresses / 2) pressReset();
-    pressBack();
     if (inGame) {
+      pressBack();
       waitTicks(20);
       pressBack();
+    } else if (press % 2 == 0) {
+      pressBack();
+    } else {
+      // An open text field takes the key for itself.
+      tapBackButton();
     }
     (void)waitFor([&] { return scenes().isChanging() || scenes().currentName() != before; }, kPressAnswer);
   }
