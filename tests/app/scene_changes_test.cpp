@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
 #include <climits>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/app.h"
 #include "level/model/common_level.h"

@@ -1,7 +1,6 @@
 #include "playtest/monkey.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -36,8 +35,8 @@ using WallClock = std::chrono::steady_clock;
 constexpr int kMostFingers = 5;
 // However slow the build, no tick takes this long unless it never ends.
 constexpr std::chrono::seconds kStuckTick{60};
-constexpr Ms kChangeLimit = 20s;   // for a change of scene, the loading of a chapter included
-constexpr Ms kPressAnswer = 3s;    // for a back press to begin a change of scene
+constexpr Ms kChangeLimit = 20s;  // for a change of scene, the loading of a chapter included
+constexpr Ms kPressAnswer = 3s;   // for a back press to begin a change of scene
 constexpr int kWayHomePresses = 12;
 constexpr int kQuietTicks = 60;
 constexpr int kShortestRound = 300;  // ticks
@@ -211,8 +210,8 @@ void Monkey::openPuzzle() {
   int puzzles = 0;
   for (int level = 1; level <= design.numLevels(); ++level) puzzles += !design.level(level).properties.isRunner;
   const PuzzleId puzzle{chapter, between(1, std::max(puzzles, 1))};
-  out_ << "round " << result_.rounds << ": chapter " << chapter << " puzzle " << puzzle.level << " "
-       << toString(mode) << "\n";
+  out_ << "round " << result_.rounds << ": chapter " << chapter << " puzzle " << puzzle.level << " " << toString(mode)
+       << "\n";
   if (!driver_.openPuzzle(mode, puzzle)) {
     throw Fault(concat("chapter ", chapter, " puzzle ", puzzle.level, " does not open, in ", where()));
   }
@@ -277,8 +276,8 @@ void Monkey::pressReset() {
 }
 
 void Monkey::pressBack() {
-  const KeyName key = runtime_.device().info().platform == OperatingSystem::android ? KeyName::back
-                                                                                     : KeyName::deleteBack;
+  const KeyName key =
+      runtime_.device().info().platform == OperatingSystem::android ? KeyName::back : KeyName::deleteBack;
   for (const KeyPhase phase : {KeyPhase::down, KeyPhase::up}) {
     runtime_.input().postKey(key, phase);
     step();
@@ -390,7 +389,8 @@ MonkeyResult Monkey::run() {
       } else {
         openPuzzle();
       }
-      mash(static_cast<int>(std::min<std::int64_t>(between(kShortestRound, kLongestRound), def_.ticks - result_.ticks)));
+      mash(
+          static_cast<int>(std::min<std::int64_t>(between(kShortestRound, kLongestRound), def_.ticks - result_.ticks)));
       ++result_.rounds;
     }
     goHome();
@@ -412,8 +412,8 @@ MonkeyResult Monkey::run() {
 
 std::string MonkeyResult::summary() const {
   return concat("monkey: ", ticks, " ticks in ", rounds, " rounds, ", puzzlesOpened, " puzzles opened, chapters ",
-                chaptersSeen, "/", kNumChapters, ", scenes ", scenesSeen, ", taps ", taps, " drags ", drags, " resets ", resets, " backs ",
-                backPresses, " errors ", errors, fault.empty() ? "" : ", FAULT");
+                chaptersSeen, "/", kNumChapters, ", scenes ", scenesSeen, ", taps ", taps, " drags ", drags, " resets ",
+                resets, " backs ", backPresses, " errors ", errors, fault.empty() ? "" : ", FAULT");
 }
 
 MonkeyResult monkey(Driver& driver, const MonkeyDef& def, std::ostream& out) {
