@@ -6,3 +6,4 @@ scripts/install-packages.sh
 cmake --preset default >/dev/null
 cmake --build build
 ctest --test-dir build --parallel "$(nproc)" --output-on-failure "$@"
+scripts/sanitized-monkey.sh

@@ -6,6 +6,7 @@
 #include "level/model/common_level.h"
 #include "playtest/campaign.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/replay.h"
 #include "playtest/script.h"
 #include "playtest/words.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: playtest [--seed N] [--size WxH] [--data DIR] [--server URL] [--ca FILE] SCRIPT   (- is standard input)\n"
     "       playtest --replay CHAPTER easy|hard [--seed N] [--size WxH]\n"
-    "       playtest --campaign [--seed N] [--size WxH]";
+    "       playtest --campaign [--seed N] [--size WxH]\n"
+    "       playtest --monkey TICKS [--seed N] [--size WxH] [--server URL]";
 constexpr int kLargestSide = 8192;
 
 struct Arguments {
@@ -24,6 +26,7 @@ struct Arguments {
   std::string script;
   std::optional<ReplayDef> replay;
   bool campaign = false;
+  std::optional<MonkeyDef> monkey;
 };
 
 ScreenDef parseSize(std::string_view text) {
@@ -63,6 +66,9 @@ Arguments parseArguments(const std::vector<std::string>& words) {
       word += 2;
     } else if (*word == "--campaign") {
       arguments.campaign = true;
+    } else if (*word == "--monkey" && words.end() - word > 1) {
+      arguments.monkey = MonkeyDef{.ticks = parseNumber<std::int64_t>(word[1])};
+      ++word;
     } else if (!word->starts_with("--") && arguments.script.empty()) {
       arguments.script = *word;
     } else if (word + 1 != words.end()) {
@@ -72,9 +78,12 @@ Arguments parseArguments(const std::vector<std::string>& words) {
       throw std::runtime_error(kUsage);
     }
   }
-  if (int{!arguments.script.empty()} + int{arguments.replay.has_value()} + int{arguments.campaign} != 1) {
+  if (int{!arguments.script.empty()} + int{arguments.replay.has_value()} + int{arguments.campaign} +
+          int{arguments.monkey.has_value()} !=
+      1) {
     throw std::runtime_error(kUsage);
   }
+  if (arguments.monkey) arguments.monkey->seed = arguments.driver.seed;
   if (arguments.replay) {
     if (arguments.replay->chapter < 1 || arguments.replay->chapter > kNumChapters) {
       throw std::runtime_error(concat("a chapter is from 1 to ", kNumChapters));
@@ -100,9 +109,18 @@ bool playCampaign(const Arguments& arguments) {
   return result.succeeded();
 }
 
+// True when the game came through sound.
+bool playMonkey(const Arguments& arguments) {
+  Driver driver(arguments.driver);
+  const MonkeyResult result = monkey(driver, *arguments.monkey, std::cout);
+  std::cout << result.summary() << std::endl;
+  return result.succeeded();
+}
+
 bool run(const Arguments& arguments) {
   if (arguments.replay) return playReplay(arguments);
   if (arguments.campaign) return playCampaign(arguments);
+  if (arguments.monkey) return playMonkey(arguments);
   std::ifstream file;
   if (arguments.script != "-") {
     file.open(arguments.script);

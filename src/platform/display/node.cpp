@@ -7,10 +7,12 @@
 namespace bw {
 
 Node::Node(Attach at) : runtime_(at.runtime_) {
+  ++liveCount_;
   if (at.parent_) at.parent_->link(*this, at.parent_->numChildren());
 }
 
 Node::~Node() {
+  --liveCount_;
   // Still linked only when a constructor threw.
   if (parent_) parent_->unlink(*this);
 }

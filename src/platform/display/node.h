@@ -42,6 +42,9 @@ class Node : public Owner {
   explicit Node(Attach at);
   virtual ~Node();
 
+  // The nodes of every runtime that have been made and not yet freed.
+  static int liveCount() { return liveCount_; }
+
   // In the parent's coordinates; degrees, clockwise. Writing them moves the node's body too.
   double x = 0;
   double y = 0;
@@ -124,6 +127,7 @@ class Node : public Owner {
   virtual void onRemove() {}
 
  private:
+  static inline int liveCount_ = 0;
   friend class Group;
   friend class Physics;
 

@@ -13,6 +13,7 @@ constexpr int kSmallestReduction = 2;
 }  // namespace
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {
+  ++liveCount_;
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -28,6 +29,7 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
 }
 
 Texture::~Texture() {
+  --liveCount_;
   glDeleteTextures(1, &id_);
 }
 

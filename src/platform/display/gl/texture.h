@@ -16,6 +16,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
+  // Those made and not yet freed.
+  static int liveCount() { return liveCount_; }
   // The longest side that the graphics card accepts.
   static int maxSide();
 
@@ -29,6 +31,8 @@ class Texture {
   void bind(int unit, bool shrunk = false);
 
  private:
+  static inline int liveCount_ = 0;
+
   unsigned id_ = 0;
   int width_;
   int height_;
