@@ -106,7 +106,9 @@ void addSpacecraftSet(Entries& e) {
     return fromSpacecraft(overlapping(ornament(std::move(sid), 1, offset)));
   };
   for (int n = 1; n <= 6; ++n) {
-    e[numbered("space_back", n)] = innerWall(numbered("space_back", n), {.y = n == 6 ? 13.0 : 0.0});
+    ElementEntry& panel = e[numbered("space_back", n)] =
+        innerWall(numbered("space_back", n), {.y = n == 6 ? 13.0 : 0.0});
+    panel.forceName = static_cast<BlockName>(static_cast<int>(BlockName::spaceBack1) + n - 1);
   }
   e["space_back1_bot"] = innerWall("space_back1_bot", {.y = -17.7});
   e["space_back1_left"] = innerWall("space_back1_left", {.x = 16.3});

@@ -17,9 +17,6 @@ class Centring {
   // For every contact that begins: a block in the way ends the glide.
   void noteContact(Node& other);
 
-  // The way it is gliding, if it is.
-  std::optional<Side> adjusting() const { return adjusting_; }
-
  private:
   void cancelGlide();
 

@@ -1,4 +1,5 @@
 #include "blocks/kinds/black_monster.h"
+#include "content/element_codes.h"
 #include "level/model/cell_tests.h"
 #include "platform/display/sprite.h"
 #include "support/world_fixture.h"
@@ -59,6 +60,15 @@ TEST_F(Ornaments, ADropHangsUnderTheHoleOfItsCellAndKeepsDripping) {
   EXPECT_EQ(picture.numFrames(), 23);
   EXPECT_TRUE(waitUntil([&] { return !picture.isPlaying(); }, 1s));
   EXPECT_TRUE(waitUntil([&] { return picture.isPlaying(); }, 5s));
+}
+
+// A back panel of the spacecraft answers to its own code; a hole keeps its name over a set piece's.
+TEST_F(Ornaments, AnEntryMayNameThePlainOrnament) {
+  const ElementEntry panel = *ElementCodes(4, false).find("space_back3");
+  playWith(4, {panel});
+  EXPECT_EQ(ornament(BlockName::spaceBack3).sortDepth, 1);
+  playWith(2, {{.bl = BlockName::ornamentPassThrough, .sid = "eye", .forceName = BlockName::spaceBack1}});
+  EXPECT_NO_THROW(ornament(BlockName::eye));
 }
 
 TEST_F(Ornaments, ASetPieceOutsideItsChapterShowsNothing) {

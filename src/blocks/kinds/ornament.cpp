@@ -38,7 +38,12 @@ Block& addBySid(Group& parent, const BlockArgs& args) {
 Block& addPassThroughOrnament(Group& parent, const BlockArgs& args) {
   const ElementEntry& entry = args.entry;
   Block& ornament = addBySid(parent, args);
-  if (entry.isHole) ornament.myName = BlockName::hole;
+  // A hole overrides a set piece's own name; an entry's name only takes the place of the kind's.
+  if (entry.isHole) {
+    ornament.myName = BlockName::hole;
+  } else if (entry.forceName && ornament.is(BlockName::ornamentPassThrough)) {
+    ornament.myName = *entry.forceName;
+  }
   ornament.myType = BlockType::ornamentPassThrough;
   ornament.sortDepth = entry.isHole || ornament.is(BlockName::eye) ? kInlayDepth : entry.sortDepth;
   ornament.xScale = entry.xScale();

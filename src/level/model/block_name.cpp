@@ -34,8 +34,14 @@ std::string_view toString(BlockName name) {
                                      "fog",
                                      "blackMonster",
                                      "bigFoot",
-                                     "hole"};
-  static_assert(kNames.size() == static_cast<std::size_t>(BlockName::hole) + 1);
+                                     "hole",
+                                     "space_back1",
+                                     "space_back2",
+                                     "space_back3",
+                                     "space_back4",
+                                     "space_back5",
+                                     "space_back6"};
+  static_assert(kNames.size() == static_cast<std::size_t>(BlockName::spaceBack6) + 1);
   return kNames[static_cast<std::size_t>(name)];
 }
 

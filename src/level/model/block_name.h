@@ -39,6 +39,13 @@ enum class BlockName {
   blackMonster,
   bigFoot,
   hole,
+  // The spacecraft's back panels, each by its own code.
+  spaceBack1,
+  spaceBack2,
+  spaceBack3,
+  spaceBack4,
+  spaceBack5,
+  spaceBack6,
 };
 
 // The name as asset folders and messages spell it.

@@ -61,6 +61,8 @@ struct ElementEntry {
   bool overlap = false;      // an ornament is enlarged to hide seams
   bool skipOverlap = false;  // ground is not
   bool isHole = false;       // an ornament that drops may fall from
+  // The name a plain ornament answers to in place of its kind's.
+  std::optional<BlockName> forceName;
 
   // Animated drops.
   int num = 1;
