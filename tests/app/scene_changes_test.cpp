@@ -24,6 +24,9 @@ constexpr int kChanges = 200;
 // Resident memory swings by about 20 MiB between rounds, with what the allocator and the graphics driver keep; a leak
 // of a scene's worth on every round would soon take far more.
 constexpr long kMemoryAllowanceKiB = 16 * 1024;
+// The home screen's idle animations start timers at random, so the fewest seen in a while varies by a few from one
+// visit to the next; a leak grows with every round.
+constexpr int kMotionAllowance = 3;
 
 long residentKiB() {
   std::ifstream statm("/proc/self/statm");
@@ -108,7 +111,7 @@ class SceneChanges : public ::testing::Test {
 
 // Menus and puzzles of every chapter, eight changes a round and back home after each. The first pass over the
 // chapters fills what is cached for good; after it, every return home finds the same nodes, bodies and textures, and
-// no more timers, tweens and memory than that pass saw.
+// hardly more timers, tweens and memory than that pass saw.
 TEST_F(SceneChanges, LeaveNothingBehind) {
   ASSERT_TRUE(driver.waitUntil([&] {
     if (navigation().isCurrent(SceneId::splash)) driver.tap({});
@@ -138,8 +141,8 @@ TEST_F(SceneChanges, LeaveNothingBehind) {
     }
     EXPECT_GT(now.textures, 0) << "the home screen was drawn";
     EXPECT_EQ(now, settled);
-    EXPECT_LE(moving.timers, most.timers);
-    EXPECT_LE(moving.tweens, most.tweens);
+    EXPECT_LE(moving.timers, most.timers + kMotionAllowance);
+    EXPECT_LE(moving.tweens, most.tweens + kMotionAllowance);
     EXPECT_LT(moving.residentKiB, most.residentKiB + kMemoryAllowanceKiB);
     if (HasFailure()) return;
   }
