@@ -131,6 +131,7 @@ void checkToDecelerateOverHole(Block& block) {
 // still bear it. The creep is just fast enough to count as moving, so that the block is not turned upright again while
 // it starts to tip. The air of a fan takes a block in at the edge of its column in the same way, and there the block
 // would roll out again along the roof that stops it: the air draws it on towards the middle, while it rises and after.
+// A knock against the roof can throw a rising block outwards faster than the creep; the air turns that back as well.
 void creepOverLip(Block& block) {
   constexpr double kOffCentre = 80;
   constexpr double kOffCentreInAir = 40;
@@ -142,7 +143,8 @@ void creepOverLip(Block& block) {
   const double gravity = block.gravityScale();
   if (block.isFocus() || !block.isBodyActive() || std::abs(gravity) <= kLeastGravity) return;
   if (gravity < 0) {
-    if (std::abs(offset) <= kOffCentreInAir || std::abs(velocity.x) >= kCreep) return;
+    const bool headsForMiddle = velocity.x * offset < 0;
+    if (std::abs(offset) <= kOffCentreInAir || (headsForMiddle && std::abs(velocity.x) >= kCreep)) return;
   } else {
     if (std::abs(offset) <= kOffCentre || velocity.length() >= kCreep) return;
     if (std::abs(std::remainder(block.rotation, kQuarterTurn)) >= kTipping) return;

@@ -103,12 +103,15 @@ void PlayerCharacter::spinThroughGate() {
 }
 
 void PlayerCharacter::followTubes() {
-  const TubeType last = inTube->tubeType;
+  const Passage& last = *inTube;
   cancelTrans(*this, kMoveTransIndex);
   Block* tube = getBlockTypeAt(level(), cell).first(BlockName::tube);
   inTube = tube ? tube->as<Passage>() : nullptr;
-  if (!inTube) return exitTube(last);
-  ride_.enterTube(*inTube);
+  if (inTube) return ride_.enterTube(*inTube);
+  // Let go where the last passage ends, its body would come back half inside that passage's, and the physics could
+  // push it out on any side, into the ground as well.
+  ride_.leave(last);
+  exitTube(last.tubeType);
 }
 
 void PlayerCharacter::exitTube(TubeType last) {

@@ -1,9 +1,12 @@
 #include "characters/tube_ride.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/common/geometry.h"
 #include "foundation/common/tweens.h"
+#include "level/model/common_level.h"
+#include "platform/physics/body.h"
 
 namespace bw {
 namespace {
@@ -12,6 +15,26 @@ constexpr double kUnitsPerFrame = 25;
 constexpr double kDegreesPerFrame = 7.5;
 constexpr double kGateSpeedGrowth = 1.1;
 constexpr Ms kCentringTime = 100ms;
+// From a passage's centre to the side of its body, and what is left between that and the rider let go beside it.
+constexpr double kPassageReach = 110.5;
+constexpr double kClearance = 1;
+
+// How far the block's body reaches from its centre that way, turned as it is now.
+double reachTowards(const Block& block, Vec2 way) {
+  const Affine turn = Affine::of({}, block.rotation, 1, 1);
+  double reach = 0;
+  for (const ShapeDef& shape : block.body()->definition().shapes) {
+    if (const auto* disc = std::get_if<Disc>(&shape.outline)) {
+      reach = std::max(reach, disc->radius);
+      continue;
+    }
+    for (const Vec2 corner : std::get<Polygon>(shape.outline)) {
+      const Vec2 turned = turn.apply(corner);
+      reach = std::max(reach, turned.x * way.x + turned.y * way.y);
+    }
+  }
+  return reach;
+}
 
 }  // namespace
 
@@ -51,6 +74,16 @@ void TubeRide::advance(Passage& passage) {
   } else {
     rider_.x += kUnitsPerFrame;
   }
+}
+
+void TubeRide::leave(const Passage& last) {
+  const Vec2 across = rider_.level().cellToXY(rider_.cell) - last.position();
+  const bool isSideways = std::abs(across.x) > std::abs(across.y);
+  const Vec2 way = isSideways ? Vec2{std::copysign(1.0, across.x), 0} : Vec2{0, std::copysign(1.0, across.y)};
+  const double clear = kPassageReach + reachTowards(rider_, way * -1) + kClearance;
+  const Vec2 from = rider_.position() - last.position();
+  const double gone = from.x * way.x + from.y * way.y;
+  if (gone < clear) rider_.setPosition(rider_.position() + way * (clear - gone));
 }
 
 void TubeRide::advanceInGate(GateBlock& gate) {

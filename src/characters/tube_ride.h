@@ -13,6 +13,9 @@ class TubeRide {
   void enterGate(const GateBlock& gate, Vec2 velocity, bool leadsDown);
   void enterTube(const Passage& tube);
   void advance(Passage& passage);
+  // Out of the last passage, before its body comes back, the rider is moved on until that body is clear of the
+  // passage's, whichever way it has turned.
+  void leave(const Passage& last);
 
  private:
   void advanceInGate(GateBlock& gate);

@@ -50,6 +50,17 @@ TEST_F(FanTest, DrawsAPieceThatItTakesAtTheEdgeIntoItsColumnAsItRises) {
   }
 }
 
+// Rolled slowly off a ledge into the air, the character rises at the edge of the column, and the roof knocks it
+// outwards faster than the air draws it in.
+TEST_F(FanTest, TheRoofThatItRisesIntoDoesNotThrowTheCharacterOutOfTheColumn) {
+  play(concat("puzzle  start 2,2\n.........\n.........\n####.....\n.........\n.........\n.........\n####F####\n",
+              kLastLevel));
+  drag(character(), {level().cellToXY({2, 8, 1}).x - character().x, 0}, 4);
+  wait(4s);
+  EXPECT_EQ(character().cell, (Cell{1, 5, 1}));
+  EXPECT_LT(character().gravityScale(), 0);
+}
+
 TEST_F(FanTest, RampsUpAndDownInSteps) {
   Block& crate = playRows({"L........", "#...#....", "....X....", "####f####"}, kCrateKind);
   const auto expectRamp = [&](std::initializer_list<std::pair<int, double>> steps) {

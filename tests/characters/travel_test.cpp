@@ -1,4 +1,5 @@
 #include "characters/character_fixture.h"
+#include "foundation/common/tweens.h"
 
 namespace bw {
 namespace {
@@ -56,6 +57,8 @@ class Travel : public test::CharacterTest {
       const Vec2 before = character().position();
       const double turn = character().rotation;
       tick();
+      // Let go, it is put clear of the last tube.
+      if (!character().inTube) break;
       // The frame pass moves it twice when it crosses into a cell that comes later in its walk.
       EXPECT_LT((character().position() - before).length(), 2 * 25 + 5) << "a jump in frame " << frame;
       EXPECT_GT(character().rotation, turn);
@@ -106,6 +109,34 @@ TEST_F(Travel, TheLastTubePushesItOutTheWayItPoints) {
     EXPECT_NEAR(character().velocity().x, 200 * direction, 50);
     EXPECT_TRUE(waitUntil([&] { return isStanding(); }));
     EXPECT_EQ(character().cell.row, 6);
+  }
+}
+
+// The body comes back at the end of the ride, and it must not come back inside the last tube, whichever way the
+// character has turned by then: the physics could push it out on any side, into the ground as well.
+TEST_F(Travel, ItIsLetGoClearOfTheLastTubeWhicheverWayItHasTurned) {
+  for (int turn = 0; turn < 360; turn += 15) {
+    SCOPED_TRACE(concat("turned ", turn));
+    playLevels(concat(kGateAtTheSide, R"(
+runner  side right  start 3,1
+.........
+.........
+>>v......
+##v......
+##>......
+#########
+#########
+)"));
+    ASSERT_NO_FATAL_FAILURE(enterGate(6, 9));
+    cancelTrans(character(), kRotTransIndex);
+    for (int frame = 0; frame < 600 && character().inTube; ++frame) {
+      character().rotation = turn;
+      tick();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !character().isMoving(); }));
+    // On the floor beyond the tube, however far it rolled.
+    EXPECT_EQ(character().cell.row, 5);
+    EXPECT_GE(character().cell.column, 4);
   }
 }
 
