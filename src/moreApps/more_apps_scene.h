@@ -100,7 +100,6 @@ class MoreAppsScene : public NavScene, public MoreAppsPage, private VideoPopupHo
   void openExternalLink(const std::string& link);
   void onTrailerTapped(const std::string& link);
 
-  const std::vector<std::string>& appIds() const { return appIds_; }
   const std::vector<AppRow*>& rows() const { return rows_; }
   PageContent& content() const { return *content_; }
   BannerCarousel& carousel() const { return *carousel_; }

@@ -348,6 +348,23 @@ TEST_F(MoreAppsTest, APictureThatArrivesAfterThePageWasLeftIsDropped) {
   }
 }
 
+TEST_F(MoreAppsTest, TheIconTakesNoTapWhileItSlides) {
+  driver = std::make_unique<Driver>();
+  ASSERT_TRUE(driver->until("navHome"));
+  ASSERT_TRUE(waitForIcon());
+  const Vec2 onIcon = data().icon()->localToContent({145, -130});
+
+  data().hideMoreAppsIcon();
+  data().showMoreAppsIcon();
+  driver->wait(50ms);
+  driver->tap(onIcon);
+  driver->wait(1s);
+  EXPECT_EQ(driver->runtime().scenes().currentName(), "navHome");
+
+  driver->tap(onIcon);
+  EXPECT_TRUE(driver->until("moreApps.code.navMoreApps"));
+}
+
 TEST_F(MoreAppsTest, NoStoreThatForbidsLinksGetsAnIcon) {
   serveList(remoteList(server));
   driver = std::make_unique<Driver>(playtest::DriverDef{.device = {.store = Store::samsung},

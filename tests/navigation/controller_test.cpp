@@ -35,6 +35,29 @@ TEST(Splash, EndsByItselfOrSoonerAtATouchButNotAtOneBeforeTheVideo) {
   }
 }
 
+TEST(SceneChange, OneForTheSceneThatShowsIsIgnoredAndALaterOneReplacesAPendingOne) {
+  Driver driver;
+  Navigation& navigation = driver.app().navigation();
+  ASSERT_TRUE(driver.until("navHome"));
+  driver.wait(1s);
+  const int onStage = driver.runtime().stage().numChildren();
+
+  navigation.backToHome();
+  EXPECT_EQ(driver.runtime().stage().numChildren(), onStage);
+
+  navigation.onGoToCharacters({.del = 1s});
+  // The blocker is up at once, and the change waits.
+  EXPECT_EQ(driver.runtime().stage().numChildren(), onStage + 1);
+  driver.wait(500ms);
+  EXPECT_EQ(sceneOf(driver), "navHome");
+
+  navigation.onGoToSettings();
+  ASSERT_TRUE(driver.until("navSettings"));
+  driver.wait(2s);
+  EXPECT_EQ(sceneOf(driver), "navSettings");
+  EXPECT_EQ(driver.runtime().stage().numChildren(), onStage);
+}
+
 TEST(DeviceKeys, BackEndsTheAppOnTheSplashAndOnlyAndroidsHome) {
   const struct {
     DeviceInfo device;

@@ -48,6 +48,10 @@ TEST(Loading, PlaysItsFilmWhereThePlatformHasOneAndAsksForTheGameEitherWay) {
     // Past the 2 ms that a build without the film waits, and before the 50 ms that follow the start of a film.
     driver.wait(20ms);
     EXPECT_EQ(driver.runtime().scenes().isChanging(), !film) << static_cast<int>(device.platform);
+    // The screen never goes black between the still and the film's first picture.
+    if (const VideoPlayer* video = find<VideoPlayer>(loading)) {
+      EXPECT_EQ(find<Image>(loading)->alpha, video->filmSize() == Size{} ? 1 : 0);
+    }
     EXPECT_TRUE(driver.until("game"));
   }
 }

@@ -16,7 +16,6 @@ class BackButton : public Group {
 
   void enable(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
-  bool isArmed() const { return inTimer_; }
 
   // Hidden, it keeps its look.
   void setVisible(bool visible, BackLook look);

@@ -32,16 +32,28 @@ void LoadingScene::create() {
   still_->setScale(kStillScale);
 
   if (!usesLoadingVideo(runtime().device().info())) return;
-  video_ = add<VideoPlayer>(VideoPlayerDef{.file = kNavImgDir + "navLoading/loading.mp4",
-                                           .x = screen.halfW,
-                                           .y = screen.halfH,
-                                           .w = kVideoSize.width,
-                                           .h = kVideoSize.height,
-                                           .playback = {.onPlay =
-                                                            [this] {
-                                                              if (still_) still_->alpha = 0;
-                                                            },
-                                                        .onPlayDelay = [this](bool) { goOnToGame({}); }}});
+  video_ = add<VideoPlayer>(VideoPlayerDef{
+      .file = kNavImgDir + "navLoading/loading.mp4",
+      .x = screen.halfW,
+      .y = screen.halfH,
+      .w = kVideoSize.width,
+      .h = kVideoSize.height,
+      .playback = {.onPlay = [this] { hideStillUnderFilm(); }, .onPlayDelay = [this](bool) { goOnToGame({}); }}});
+}
+
+// A film is ready before its first picture has been decoded, and until then it draws nothing: the still, which looks
+// like that picture, stays until the film covers it, so that the screen never goes black in between.
+void LoadingScene::hideStillUnderFilm() {
+  const auto filmShows = [this] { return !still_ || !video_ || video_->filmSize() != Size{}; };
+  if (filmShows()) {
+    if (still_) still_->alpha = 0;
+    return;
+  }
+  addRuntimeListener([this, filmShows] {
+    if (!filmShows()) return;
+    if (still_) still_->alpha = 0;
+    removeRuntimeListener();
+  });
 }
 
 void LoadingScene::didShow() {
@@ -50,6 +62,7 @@ void LoadingScene::didShow() {
 }
 
 void LoadingScene::willHide() {
+  removeRuntimeListener();
   if (video_) video_->destroyVideo(true);
   if (still_) {
     still_->alpha = 0;

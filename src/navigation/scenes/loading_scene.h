@@ -19,6 +19,7 @@ class LoadingScene : public NavScene {
 
  private:
   void goOnToGame(std::optional<Ms> del);
+  void hideStillUnderFilm();
 
   std::optional<SceneId> nextScene_;
   Node* still_ = nullptr;

@@ -46,7 +46,6 @@ class MapPlanet : public Group {
   void stopAnims();
   // Chapter 5: sends the crate through a portal that it has come to.
   void checkCratePos();
-  bool crateIsTeleporting() const { return animActive_; }
 
  private:
   void buildCheesePlanet(const MapSheets& sheets);

@@ -162,7 +162,6 @@ SoundProblemsPopup::SoundProblemsPopup(Attach at, const Services& services, std:
     close();
     return true;
   });
-  closeMark_ = &mark;
 
   alpha = 0;
   gradualAlpha({.obj = *this, .v1 = 1, .dur = 200ms, .transIndex = kAlphaTransIndex});

@@ -73,12 +73,10 @@ class SoundProblemsPopup : public Group {
 
   // Acts once.
   void close();
-  Node& closeMark() const { return *closeMark_; }
 
  private:
   std::function<void()> onClosed_;
   Group* card_ = nullptr;
-  Node* closeMark_ = nullptr;
   bool closing_ = false;
 };
 
