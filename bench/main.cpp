@@ -109,11 +109,12 @@ void measureChapters(const Options& options) {
     heads.push_back(concat("ch", chapter, " ", wordFor(puzzle.mode), " ", puzzle.puzzle));
 
     const TickFigures ticks = measureTicks(puzzle);
-    std::cerr << "  " << ticks.ticks.count() << " ticks, the longest " << fixed(ticks.ticks.largest(), 2) << " ms"
-              << std::endl;
+    std::cerr << "  " << ticks.ticks.count() << " ticks, half under " << fixed(ticks.ticks.percentile(0.5), 2)
+              << " ms, the longest " << fixed(ticks.ticks.largest(), 2) << " ms" << std::endl;
     const ReplayFigures replay = measureReplay(chapter, puzzle.mode);
     auto frames = askChild({"frames", std::to_string(chapter), wordFor(puzzle.mode), std::to_string(puzzle.puzzle)});
-    std::cerr << "  " << frames["frames"] << " frames, the longest " << frames["longest"] << " ms" << std::endl;
+    std::cerr << "  " << frames["frames"] << " frames, half under " << frames["median"] << " ms, the longest "
+              << frames["longest"] << " ms" << std::endl;
 
     const bool framesSolved = frames["solved"] == "1";
     rows[0].add(ticks.ticks.percentile(0.99), ticks.solved);
@@ -130,8 +131,8 @@ void measureChapters(const Options& options) {
 double minimisedShare(double seconds) {
   const std::filesystem::path game = std::filesystem::path(self()).parent_path() / "bramblewick";
   const Companion running({game.string()});
-  const std::string window = runToEnd({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                       "^Bramblewick$"});
+  const std::string window =
+      runToEnd({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Bramblewick$"});
   std::this_thread::sleep_for(std::chrono::seconds(4));
   const auto share = [&](double over) {
     const double before = processorSeconds(running.pid());
@@ -174,9 +175,9 @@ int runChild(const std::vector<std::string>& words) {
   if (what == "frames") {
     const std::optional<Difficulty> mode = parseDifficulty(words.at(2));
     const FrameFigures figures = measureFrames(std::stoi(words.at(1)), mode.value(), std::stoi(words.at(3)));
-    std::cout << "p99 " << figures.frames.percentile(0.99) << "\nlongest " << figures.frames.largest() << "\nframes "
-              << figures.frames.count() << "\ncalls " << figures.mostDrawCalls << "\nsolved " << figures.solved
-              << "\npeak " << peakResidentMiB() << "\n";
+    std::cout << "p99 " << figures.frames.percentile(0.99) << "\nmedian " << figures.frames.percentile(0.5)
+              << "\nlongest " << figures.frames.largest() << "\nframes " << figures.frames.count() << "\ncalls "
+              << figures.mostDrawCalls << "\nsolved " << figures.solved << "\npeak " << peakResidentMiB() << "\n";
   } else if (what == "menus") {
     const std::string seen = visitMenus(std::stod(words.at(1)));
     std::cout << "seen " << seen << "\npeak " << peakResidentMiB() << "\n";
@@ -198,7 +199,8 @@ Options parseOptions(const std::vector<std::string>& words) {
       std::istringstream list(*++word);
       for (std::string number; std::getline(list, number, ',');) {
         const int chapter = std::stoi(number);
-        if (chapter < 1 || chapter > kNumChapters) throw std::runtime_error(concat("a chapter is from 1 to ", kNumChapters));
+        if (chapter < 1 || chapter > kNumChapters)
+          throw std::runtime_error(concat("a chapter is from 1 to ", kNumChapters));
         options.chapters.push_back(chapter);
       }
     } else {

@@ -51,9 +51,7 @@ struct Count {
   int movable = 0;
   int nodes = 0;
 
-  bool operator<(const Count& other) const {
-    return std::pair{movable, nodes} < std::pair{other.movable, other.nodes};
-  }
+  bool operator<(const Count& other) const { return std::pair{movable, nodes} < std::pair{other.movable, other.nodes}; }
 };
 
 }  // namespace
