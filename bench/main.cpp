@@ -27,7 +27,7 @@ constexpr int kStartups = 3;
 
 struct Options {
   std::vector<int> chapters;
-  bool quick = false;  // shorter waits, for a check that the benchmark works
+  bool quick = false;  // unpaced and with shorter waits, for a check that the benchmark works
 };
 
 std::string self() {
@@ -108,11 +108,12 @@ void measureChapters(const Options& options) {
               << " nodes" << std::endl;
     heads.push_back(concat("ch", chapter, " ", wordFor(puzzle.mode), " ", puzzle.puzzle));
 
-    const TickFigures ticks = measureTicks(puzzle);
+    const TickFigures ticks = measureTicks(puzzle, !options.quick);
     std::cerr << "  " << ticks.ticks.count() << " ticks, half under " << fixed(ticks.ticks.percentile(0.5), 2)
               << " ms, the longest " << fixed(ticks.ticks.largest(), 2) << " ms" << std::endl;
     const ReplayFigures replay = measureReplay(chapter, puzzle.mode);
-    auto frames = askChild({"frames", std::to_string(chapter), wordFor(puzzle.mode), std::to_string(puzzle.puzzle)});
+    auto frames = askChild({"frames", std::to_string(chapter), wordFor(puzzle.mode), std::to_string(puzzle.puzzle),
+                            options.quick ? "fast" : "paced"});
     std::cerr << "  " << frames["frames"] << " frames, half under " << frames["median"] << " ms, the longest "
               << frames["longest"] << " ms" << std::endl;
 
@@ -174,7 +175,8 @@ int runChild(const std::vector<std::string>& words) {
   const std::string& what = words.at(0);
   if (what == "frames") {
     const std::optional<Difficulty> mode = parseDifficulty(words.at(2));
-    const FrameFigures figures = measureFrames(std::stoi(words.at(1)), mode.value(), std::stoi(words.at(3)));
+    const FrameFigures figures =
+        measureFrames(std::stoi(words.at(1)), mode.value(), std::stoi(words.at(3)), words.at(4) == "paced");
     std::cout << "p99 " << figures.frames.percentile(0.99) << "\nmedian " << figures.frames.percentile(0.5)
               << "\nlongest " << figures.frames.largest() << "\nframes " << figures.frames.count() << "\ncalls "
               << figures.mostDrawCalls << "\nsolved " << figures.solved << "\npeak " << peakResidentMiB() << "\n";
@@ -219,7 +221,8 @@ int run(const std::vector<std::string>& words) {
   const Options options = parseOptions(words);
   const ScratchHome home;
   std::cout << "At " << kWidth << "x" << kHeight << ", software drawing on " << std::getenv("LP_NUM_THREADS")
-            << " threads.\n\n";
+            << " threads, ticks and frames " << (options.quick ? "as fast as they go" : "at the game's own rate")
+            << ".\n\n";
   measureChapters(options);
   std::cout << "\n";
   measureGame(options);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/app.h"
 #include "content/design.h"
@@ -30,6 +31,12 @@ using playtest::ReplayResult;
 constexpr std::uint64_t kSeed = 1;
 // Halfway between two ticks, as most frames of a 60 Hz display are.
 constexpr double kBlend = 0.5;
+
+// Holds the tick that began so long ago to the game's own rate, as play does, so that what the game does beside its
+// ticks, such as reading sounds ahead, has the time that it has in play.
+void keepPace(bool paced, std::chrono::nanoseconds sinceTickBegan) {
+  if (paced) std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(kTick) - sinceTickBegan);
+}
 
 DriverDef driverDef() {
   return {.seed = kSeed, .screen = {.width = kWidth, .height = kHeight}};
@@ -92,7 +99,7 @@ Heaviest findHeaviest(int chapter) {
   return heaviest;
 }
 
-TickFigures measureTicks(const Heaviest& puzzle) {
+TickFigures measureTicks(const Heaviest& puzzle, bool paced) {
   TickFigures figures;
   Driver* self = nullptr;
   bool wasInGame = false;
@@ -101,6 +108,7 @@ TickFigures measureTicks(const Heaviest& puzzle) {
     const bool inGame = isInGame(*self);
     if (inGame && wasInGame) figures.ticks.add(took);
     wasInGame = inGame;
+    keepPace(paced, took);
   };
   Driver driver(def);
   self = &driver;
@@ -118,12 +126,12 @@ ReplayFigures measureReplay(int chapter, Difficulty mode) {
   return {.timesRealTime = Seconds(driver.runtime().now()) / took, .solved = solved};
 }
 
-FrameFigures measureFrames(int chapter, Difficulty mode, int puzzle) {
+FrameFigures measureFrames(int chapter, Difficulty mode, int puzzle, bool paced) {
   FrameFigures figures;
   Renderer* renderer = nullptr;
   Driver* self = nullptr;
   DriverDef def = driverDef();
-  def.ticked = [&](std::chrono::nanoseconds) {
+  def.ticked = [&](std::chrono::nanoseconds took) {
     const WallClock::time_point start = WallClock::now();
     renderer->draw(kBlend);
     renderer->finish();
@@ -132,6 +140,7 @@ FrameFigures measureFrames(int chapter, Difficulty mode, int puzzle) {
       figures.mostDrawCalls = std::max(figures.mostDrawCalls, renderer->drawCalls());
     }
     renderer->rememberPoses();
+    keepPace(paced, took + (WallClock::now() - start));
   };
   Driver driver(def);
   self = &driver;

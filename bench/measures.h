@@ -30,8 +30,8 @@ struct TickFigures {
   Samples ticks;  // in the game scene, without the one that builds it
   bool solved = false;
 };
-// Plays the puzzle by touch, without a window.
-TickFigures measureTicks(const Heaviest& puzzle);
+// Plays the puzzle by touch, without a window; paced, at the game's rate of ticks, else as fast as it can.
+TickFigures measureTicks(const Heaviest& puzzle, bool paced);
 
 struct ReplayFigures {
   double timesRealTime = 0;
@@ -46,8 +46,8 @@ struct FrameFigures {
   bool solved = false;
 };
 // Plays the puzzle by touch and draws a frame after each tick, halfway between it and the one before, into a window
-// of 1024x768 that is shown nowhere.
-FrameFigures measureFrames(int chapter, Difficulty mode, int puzzle);
+// of 1024x768 that is shown nowhere. Paced as above.
+FrameFigures measureFrames(int chapter, Difficulty mode, int puzzle, bool paced);
 
 // Visits the menus, drawing each tick as above, and gives the scenes that were seen.
 std::string visitMenus(double secondsEach);
