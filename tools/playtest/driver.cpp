@@ -78,7 +78,8 @@ class Driver::ScratchFolder {
 
 Driver::Driver(const DriverDef& def)
     : scratch_(std::make_unique<ScratchFolder>()),
-      documents_(def.documents.empty() ? scratch_->path() + "/documents" : def.documents) {
+      documents_(def.documents.empty() ? scratch_->path() + "/documents" : def.documents),
+      ticked_(def.ticked) {
   const auto noteUrl = [this](const std::string& address) {
     openedUrls_.push_back(address);
     return true;
@@ -104,7 +105,9 @@ void Driver::tick() {
   // A tick frees textures, and another driver may have drawn since.
   if (window_) window_->makeCurrent();
   if (runtime_->network().isBusy()) std::this_thread::sleep_for(kTick);
+  const auto start = std::chrono::steady_clock::now();
   runtime_->tick();
+  if (ticked_) ticked_(std::chrono::steady_clock::now() - start);
   if (runtime_->device().requests().exit) end();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ struct DriverDef {
   std::optional<std::string> server;
   // A PEM file to trust.
   std::string certificate;
+  // Told how long each tick took, in real time, right after it.
+  std::function<void(std::chrono::nanoseconds)> ticked;
 };
 
 // Runs the real game from its entry point, on the game clock and without a window: as fast as it can, but at real
@@ -103,6 +106,7 @@ class Driver {
   std::vector<std::string> openedUrls_;
   std::vector<std::string> sounds_;
   std::map<TouchId, Vec2> fingers_;
+  std::function<void(std::chrono::nanoseconds)> ticked_;
   Owner listening_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<App> app_;

@@ -56,7 +56,7 @@ Mixer::Mixer(const Clock& clock, const Files& files, Log& log, std::shared_ptr<A
       files_(files),
       log_(log),
       output_(std::move(output)),
-      library_(std::make_unique<SoundLibrary>(/*readAhead=*/output_ != nullptr)),
+      library_(std::make_unique<SoundLibrary>()),
       channels_(kChannelCount) {}
 
 Mixer::~Mixer() = default;

@@ -2,9 +2,7 @@
 
 namespace bw {
 
-SoundLibrary::SoundLibrary(bool readAhead) {
-  if (readAhead) reader_ = std::jthread([this](const std::stop_token& stop) { readWaitingSounds(stop); });
-}
+SoundLibrary::SoundLibrary() : reader_([this](const std::stop_token& stop) { readWaitingSounds(stop); }) {}
 
 std::shared_ptr<SoundFile> SoundLibrary::find(const std::string& path, SoundFile::Kind kind) {
   const auto found = sounds_.find({path, kind});
@@ -14,11 +12,9 @@ std::shared_ptr<SoundFile> SoundLibrary::find(const std::string& path, SoundFile
 std::shared_ptr<SoundFile> SoundLibrary::add(const std::string& path, const std::string& file, SoundFile::Kind kind) {
   auto sound = std::make_shared<SoundFile>(path, file, kind);
   sounds_[{path, kind}] = sound;
-  if (reader_.joinable()) {
-    const std::lock_guard lock(mutex_);
-    waiting_.push_back(sound);
-    added_.notify_one();
-  }
+  const std::lock_guard lock(mutex_);
+  waiting_.push_back(sound);
+  added_.notify_one();
   return sound;
 }
 

@@ -12,11 +12,12 @@
 namespace bw {
 
 // Shares each sound among all who hold it, and reads new ones on a thread of its own, so that a scene which loads
-// hundreds opens without waiting. A sound that is played before its turn is read on the spot: the thread changes when
-// the work is done, never its result.
+// hundreds opens without waiting and a tick that first plays one need not decode it. That holds without a sound
+// device too, where the length is still wanted. A sound that is played before its turn is read on the spot: the thread
+// changes when the work is done, never its result.
 class SoundLibrary {
  public:
-  explicit SoundLibrary(bool readAhead);
+  SoundLibrary();
 
   // Null unless somebody holds it.
   std::shared_ptr<SoundFile> find(const std::string& path, SoundFile::Kind kind);

@@ -23,26 +23,64 @@ Batcher::Batcher(int width, int height)
     : width_(width),
       height_(height),
       columns_(cellsFor(width)),
-      lastBatchAt_(static_cast<std::size_t>(columns_) * cellsFor(height)) {}
+      lastBatchAt_(static_cast<std::size_t>(columns_) * cellsFor(height)),
+      isCellCovered_(lastBatchAt_.size()) {}
 
-void Batcher::add(const Material& material, std::span<const Vertex> triangles) {
+void Batcher::add(const Material& material, std::span<const Vertex> triangles, bool isOneQuad) {
   const PixelBox box = enclose(triangles);
   if (box.empty()) return;
   covered_ = unite(covered_, box);
 
-  const auto eachRow = [&](auto visit) {
+  const auto eachRow = [&](auto& grid, auto visit) {
     for (int row = box.top / kCellPixels; row < cellsFor(box.bottom); ++row) {
-      const auto cells = lastBatchAt_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+      const auto cells = grid.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
       visit(cells + box.left / kCellPixels, cells + cellsFor(box.right));
     }
   };
   int earliest = 0;
-  eachRow([&](auto first, auto last) { earliest = std::max(earliest, *std::max_element(first, last)); });
+  eachRow(lastBatchAt_, [&](auto first, auto last) { earliest = std::max(earliest, *std::max_element(first, last)); });
   const int index = batchFor(material, earliest);
-  eachRow([&](auto first, auto last) { std::fill(first, last, index); });
+  eachRow(lastBatchAt_, [&](auto first, auto last) { std::fill(first, last, index); });
+  hasOverlaps_ = hasOverlaps_ || !isOneQuad;
+  eachRow(isCellCovered_, [&](auto first, auto last) {
+    hasOverlaps_ = hasOverlaps_ || std::find(first, last, true) != last;
+    std::fill(first, last, true);
+  });
 
   std::vector<Vertex>& target = batches_[index].triangles;
   target.insert(target.end(), triangles.begin(), triangles.end());
+}
+
+// Runs of covered cells along each row, each run joined to the box above it when they span the same columns.
+std::vector<PixelBox> Batcher::coveredBoxes() const {
+  std::vector<PixelBox> boxes;
+  std::vector<std::size_t> above;  // boxes that end at the row above, by their run's place in it
+  const int rows = static_cast<int>(isCellCovered_.size()) / std::max(columns_, 1);
+  for (int row = 0; row < rows; ++row) {
+    std::vector<std::size_t> here;
+    const auto cells = isCellCovered_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+    for (int column = 0; column < columns_;) {
+      if (!cells[column]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns_ && cells[column]) ++column;
+      const PixelBox run{start * kCellPixels, row * kCellPixels, std::min(column * kCellPixels, width_),
+                         std::min((row + 1) * kCellPixels, height_)};
+      const auto joined = std::ranges::find_if(
+          above, [&](std::size_t index) { return boxes[index].left == run.left && boxes[index].right == run.right; });
+      if (joined != above.end()) {
+        boxes[*joined].bottom = run.bottom;
+        here.push_back(*joined);
+      } else {
+        here.push_back(boxes.size());
+        boxes.push_back(run);
+      }
+    }
+    above = std::move(here);
+  }
+  return boxes;
 }
 
 PixelBox Batcher::enclose(std::span<const Vertex> triangles) const {

@@ -54,11 +54,16 @@ class Batcher {
 
   Batcher(int width, int height);
 
-  void add(const Material& material, std::span<const Vertex> triangles);
+  // `isOneQuad` says that the triangles do not overlap each other.
+  void add(const Material& material, std::span<const Vertex> triangles, bool isOneQuad = false);
 
   const std::vector<Batch>& batches() const { return batches_; }
   // Encloses everything added.
   PixelBox covered() const { return covered_; }
+  // Whether a pixel may have been drawn twice, judged by the coarse grid.
+  bool hasOverlaps() const { return hasOverlaps_; }
+  // Boxes that do not overlap and together hold everything added, closer to its shape than covered() is.
+  std::vector<PixelBox> coveredBoxes() const;
 
  private:
   PixelBox enclose(std::span<const Vertex> triangles) const;
@@ -67,10 +72,12 @@ class Batcher {
   int width_;
   int height_;
   int columns_;
-  // For each cell of a coarse grid, the last batch that draws there.
+  // For each cell of a coarse grid, the last batch that draws there, and whether any does.
   std::vector<int> lastBatchAt_;
+  std::vector<bool> isCellCovered_;
   std::vector<Batch> batches_;
   PixelBox covered_;
+  bool hasOverlaps_ = false;
 };
 
 }  // namespace bw::gl

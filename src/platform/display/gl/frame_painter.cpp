@@ -132,6 +132,7 @@ void FramePainter::snapshot(const Snapshot& snapshot) {
   if (state_.alpha >= 1) return container(snapshot);
 
   Batcher content(width_, height_);
+  const std::size_t onTop = onTop_.size();
   {
     const Scope scope(state_);
     state_.alpha = 1;
@@ -139,15 +140,24 @@ void FramePainter::snapshot(const Snapshot& snapshot) {
     state_.target = &content;
     container(snapshot);
   }
-  const PixelBox box = content.covered();
-  if (box.empty()) return;
+  if (content.covered().empty()) return;
+  // Where nothing overlaps, the whole is as translucent as each of its parts, and a layer of its own would only cost
+  // the time of drawing it.
+  if (!content.hasOverlaps()) {
+    onTop_.resize(onTop);
+    return container(snapshot);
+  }
 
   std::shared_ptr<Texture> layer = kit_.textures.layer(width_, height_);
   drawCalls_ += kit_.pipeline.drawToTexture(content, *layer);
-  const Bounds pixels{1.0 * box.left, 1.0 * box.top, 1.0 * box.right, 1.0 * box.bottom};
-  submitQuad(std::move(layer), {.rectangle = pixels,
-                                .uv = toUnitSquare({1.0 * width_, 1.0 * height_}).apply(pixels),
-                                .tint = tintOf({}, state_.alpha, BlendMode::normal)});
+  // Only where the layer holds something: elsewhere it is clear, and a software rasteriser pays for every pixel.
+  const Affine pixelsToUv = toUnitSquare({1.0 * width_, 1.0 * height_});
+  const Tint tint = tintOf({}, state_.alpha, BlendMode::normal);
+  for (const PixelBox& box : content.coveredBoxes()) {
+    const Bounds pixels{1.0 * box.left, 1.0 * box.top, 1.0 * box.right, 1.0 * box.bottom};
+    addQuad(triangles_, {.rectangle = pixels, .uv = pixelsToUv.apply(pixels), .tint = tint});
+  }
+  submit(std::move(layer));
 }
 
 void FramePainter::shape(const Shape& shape) {
@@ -198,7 +208,7 @@ void FramePainter::text(const Text& text) {
     quad.toPixels.ty = std::round(quad.toPixels.ty);
   }
   addQuad(triangles_, quad);
-  submit(std::move(lettering.texture));
+  submit(std::move(lettering.texture), false, Piece::quad);
 }
 
 void FramePainter::emitter(const Emitter& emitter) {
@@ -238,12 +248,12 @@ bool FramePainter::canSee(const Bounds& local, double margin) const {
 void FramePainter::submitQuad(std::shared_ptr<Texture> texture, const Quad& quad) {
   const bool shrunk = isShrunk(*texture, quad);
   addQuad(triangles_, quad);
-  submit(std::move(texture), shrunk);
+  submit(std::move(texture), shrunk, Piece::quad);
 }
 
-void FramePainter::submit(std::shared_ptr<Texture> texture, bool shrunk) {
+void FramePainter::submit(std::shared_ptr<Texture> texture, bool shrunk, Piece piece) {
   state_.region->clip(triangles_);
-  state_.target->add({std::move(texture), shrunk, state_.masks}, triangles_);
+  state_.target->add({std::move(texture), shrunk, state_.masks}, triangles_, piece == Piece::quad);
   triangles_.clear();
 }
 

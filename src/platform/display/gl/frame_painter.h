@@ -54,8 +54,11 @@ class FramePainter final : private Painter {
   void paintPicture(const Picture& picture, const Quad& quad, double waveAmplitude);
   Quad quadOf(const Drawable& node) const;
   bool canSee(const Bounds& local, double margin = 0) const;
+  // A quad never overlaps itself, even when it is clipped.
+  enum class Piece { quad, any };
+
   void submitQuad(std::shared_ptr<Texture> texture, const Quad& quad);
-  void submit(std::shared_ptr<Texture> texture, bool shrunk = false);
+  void submit(std::shared_ptr<Texture> texture, bool shrunk = false, Piece piece = Piece::any);
 
   PaintKit& kit_;
   Runtime& runtime_;

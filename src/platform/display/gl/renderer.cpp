@@ -31,6 +31,11 @@ void Renderer::draw(double blend) {
   kit_->texts.sweep();
 }
 
+void Renderer::finish() {
+  window_.makeCurrent();
+  glFinish();
+}
+
 Bitmap Renderer::capture(double blend) {
   draw(blend);
   const PixelSize size = window_.pixels();

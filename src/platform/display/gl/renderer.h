@@ -25,6 +25,8 @@ class Renderer {
   void rememberPoses();
   // Fills the window's back buffer. `blend` runs from 0, before the last tick, to 1, now.
   void draw(double blend = 1);
+  // Waits until the graphics driver has drawn all that was asked of it, so that the time a frame takes can be told.
+  void finish();
   // Draws, and gives the frame's pixels.
   Bitmap capture(double blend = 1);
 

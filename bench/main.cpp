@@ -1,0 +1,240 @@
+// Measures the game against its targets for speed and memory and prints the figures beside them. The figures that
+// need a window of their own, or the peak memory of a fresh process, are taken in child processes of this program.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "level/model/common_level.h"
+#include "measures.h"
+#include "platform/core/concat.h"
+#include "processes.h"
+
+namespace bw::bench {
+namespace {
+
+constexpr const char* kUsage = "usage: bench [--quick] [--chapters 1,2,...]";
+// Software drawing takes as many threads as there are processors unless told; the machine is shared.
+constexpr const char* kDrawingThreads = "3";
+constexpr int kStartups = 3;
+
+struct Options {
+  std::vector<int> chapters;
+  bool quick = false;  // unpaced and with shorter waits, for a check that the benchmark works
+};
+
+std::string self() {
+  return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+std::string wordFor(Difficulty mode) {
+  return mode == Difficulty::easy ? "easy" : "hard";
+}
+
+// Children answer in lines of a name and a value.
+std::map<std::string, std::string> answersOf(const std::string& output) {
+  std::map<std::string, std::string> answers;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t space = line.find(' ');
+    if (space != std::string::npos) answers[line.substr(0, space)] = line.substr(space + 1);
+  }
+  return answers;
+}
+
+std::map<std::string, std::string> askChild(const std::vector<std::string>& words) {
+  std::vector<std::string> command{self(), "--child"};
+  command.insert(command.end(), words.begin(), words.end());
+  return answersOf(runToEnd(command));
+}
+
+double monotonicSeconds() {
+  return Seconds(WallClock::now().time_since_epoch()).count();
+}
+
+std::string fixed(double value, int decimals) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(decimals) << value;
+  return text.str();
+}
+
+// One line of the table: a figure per chapter or one for the whole game, and whether each meets its target.
+struct Row {
+  std::string figure;
+  std::string target;
+  std::function<bool(double)> meets;
+  int decimals = 1;
+  std::vector<std::string> cells;
+
+  void add(double value, bool valid = true) {
+    cells.push_back(fixed(value, decimals) + (!valid ? " (unsolved)" : meets(value) ? "" : " MISS"));
+  }
+};
+
+void printTable(const std::vector<Row>& rows, const std::vector<std::string>& heads) {
+  std::cout << "| figure | target |";
+  for (const std::string& head : heads) std::cout << ' ' << head << " |";
+  std::cout << "\n|---|---|";
+  for (std::size_t i = 0; i < heads.size(); ++i) std::cout << "---|";
+  std::cout << "\n";
+  for (const Row& row : rows) {
+    std::cout << "| " << row.figure << " | " << row.target << " |";
+    for (const std::string& cell : row.cells) std::cout << ' ' << cell << " |";
+    std::cout << "\n";
+  }
+}
+
+void measureChapters(const Options& options) {
+  std::vector<Row> rows{
+      {"one tick without drawing, 99th percentile (ms)", "< 1", [](double v) { return v < 1; }, 2},
+      {"one drawn frame, 99th percentile (ms)", "< 16", [](double v) { return v < 16; }, 1},
+      {"draw calls in a frame, most", "<= 40", [](double v) { return v <= 40; }, 0},
+      {"replay of the chapter without a window (times real time)", ">= 100", [](double v) { return v >= 100; }, 0},
+      {"building the chapter's game scene (s)", "< 0.3", [](double v) { return v < 0.3; }, 3},
+      {"peak resident memory in the level (MiB)", "< 240", [](double v) { return v < 240; }, 0},
+  };
+  std::vector<std::string> heads;
+  for (const int chapter : options.chapters) {
+    const Heaviest puzzle = findHeaviest(chapter);
+    std::cerr << "chapter " << chapter << ": the heaviest puzzle is " << wordFor(puzzle.mode) << " " << puzzle.puzzle
+              << " (level " << puzzle.level << "), with " << puzzle.movable << " moving pieces and " << puzzle.nodes
+              << " nodes" << std::endl;
+    heads.push_back(concat("ch", chapter, " ", wordFor(puzzle.mode), " ", puzzle.puzzle));
+
+    const TickFigures ticks = measureTicks(puzzle, !options.quick);
+    std::cerr << "  " << ticks.ticks.count() << " ticks, half under " << fixed(ticks.ticks.percentile(0.5), 2)
+              << " ms, the longest " << fixed(ticks.ticks.largest(), 2) << " ms" << std::endl;
+    const ReplayFigures replay = measureReplay(chapter, puzzle.mode);
+    auto frames = askChild({"frames", std::to_string(chapter), wordFor(puzzle.mode), std::to_string(puzzle.puzzle),
+                            options.quick ? "fast" : "paced"});
+    std::cerr << "  " << frames["frames"] << " frames, half under " << frames["median"] << " ms, the longest "
+              << frames["longest"] << " ms" << std::endl;
+
+    const bool framesSolved = frames["solved"] == "1";
+    rows[0].add(ticks.ticks.percentile(0.99), ticks.solved);
+    rows[1].add(std::stod(frames["p99"]), framesSolved);
+    rows[2].add(std::stod(frames["calls"]), framesSolved);
+    rows[3].add(replay.timesRealTime, replay.solved);
+    rows[4].add(puzzle.build.count());
+    rows[5].add(std::stod(frames["peak"]), framesSolved);
+  }
+  printTable(rows, heads);
+}
+
+// The window is gone from the screen, as when it is minimised; the game should then all but sleep.
+double minimisedShare(double seconds) {
+  const std::filesystem::path game = std::filesystem::path(self()).parent_path() / "bramblewick";
+  const Companion running({game.string()});
+  const std::string window =
+      runToEnd({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Bramblewick$"});
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  const auto share = [&](double over) {
+    const double before = processorSeconds(running.pid());
+    std::this_thread::sleep_for(Seconds(over));
+    return (processorSeconds(running.pid()) - before) / over;
+  };
+  std::cerr << "shown, the game takes " << fixed(100 * share(2), 1) << "% of a core" << std::endl;
+  runToEnd({"xdotool", "windowunmap", window.substr(0, window.find('\n'))});
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  return share(seconds);
+}
+
+void measureGame(const Options& options) {
+  const VirtualDisplay display;
+  std::vector<Row> rows{
+      {"start to the first drawn frame (s)", "< 0.4", [](double v) { return v < 0.4; }, 3},
+      {"peak resident memory in the menus (MiB)", "< 200", [](double v) { return v < 200; }, 0},
+      {"minimised (% of a core)", "< 1", [](double v) { return v < 1; }, 2},
+  };
+  // The first start fills the graphics driver's cache of compiled shaders, as a player's first start would.
+  std::vector<double> starts;
+  for (int each = 0; each < kStartups; ++each) {
+    const double begun = monotonicSeconds();
+    starts.push_back(std::stod(askChild({"startup"})["drawn"]) - begun);
+  }
+  std::cerr << "starts took";
+  for (const double start : starts) std::cerr << ' ' << fixed(start, 3) << " s";
+  std::cerr << ", the first with no cache of shaders" << std::endl;
+  rows[0].add(*std::min_element(starts.begin() + 1, starts.end()));
+
+  auto menus = askChild({"menus", options.quick ? "1" : "3"});
+  std::cerr << "the menus seen: " << menus["seen"] << std::endl;
+  rows[1].add(std::stod(menus["peak"]));
+  rows[2].add(100 * minimisedShare(options.quick ? 2 : 10));
+  printTable(rows, {"game"});
+}
+
+int runChild(const std::vector<std::string>& words) {
+  const std::string& what = words.at(0);
+  if (what == "frames") {
+    const std::optional<Difficulty> mode = parseDifficulty(words.at(2));
+    const FrameFigures figures =
+        measureFrames(std::stoi(words.at(1)), mode.value(), std::stoi(words.at(3)), words.at(4) == "paced");
+    std::cout << "p99 " << figures.frames.percentile(0.99) << "\nmedian " << figures.frames.percentile(0.5)
+              << "\nlongest " << figures.frames.largest() << "\nframes " << figures.frames.count() << "\ncalls "
+              << figures.mostDrawCalls << "\nsolved " << figures.solved << "\npeak " << peakResidentMiB() << "\n";
+  } else if (what == "menus") {
+    const std::string seen = visitMenus(std::stod(words.at(1)));
+    std::cout << "seen " << seen << "\npeak " << peakResidentMiB() << "\n";
+  } else if (what == "startup") {
+    drawFirstFrame();
+    std::cout << std::setprecision(17) << "drawn " << monotonicSeconds() << "\n";
+  } else {
+    throw std::runtime_error(kUsage);
+  }
+  return EXIT_SUCCESS;
+}
+
+Options parseOptions(const std::vector<std::string>& words) {
+  Options options;
+  for (auto word = words.begin(); word != words.end(); ++word) {
+    if (*word == "--quick") {
+      options.quick = true;
+    } else if (*word == "--chapters" && word + 1 != words.end()) {
+      std::istringstream list(*++word);
+      for (std::string number; std::getline(list, number, ',');) {
+        const int chapter = std::stoi(number);
+        if (chapter < 1 || chapter > kNumChapters)
+          throw std::runtime_error(concat("a chapter is from 1 to ", kNumChapters));
+        options.chapters.push_back(chapter);
+      }
+    } else {
+      throw std::runtime_error(kUsage);
+    }
+  }
+  if (options.chapters.empty()) {
+    for (int chapter = 1; chapter <= kNumChapters; ++chapter) options.chapters.push_back(chapter);
+  }
+  return options;
+}
+
+int run(const std::vector<std::string>& words) {
+  ::setenv("LP_NUM_THREADS", kDrawingThreads, 0);
+  if (!words.empty() && words.front() == "--child") return runChild({words.begin() + 1, words.end()});
+  const Options options = parseOptions(words);
+  const ScratchHome home;
+  std::cout << "At " << kWidth << "x" << kHeight << ", software drawing on " << std::getenv("LP_NUM_THREADS")
+            << " threads, ticks and frames " << (options.quick ? "as fast as they go" : "at the game's own rate")
+            << ".\n\n";
+  measureChapters(options);
+  std::cout << "\n";
+  measureGame(options);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace bw::bench
+
+int main(int count, char** words) try {
+  return bw::bench::run({words + 1, words + count});
+} catch (const std::exception& error) {
+  std::cerr << "bench: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}

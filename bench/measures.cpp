@@ -1,0 +1,209 @@
+#include "measures.h"
+
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "app/app.h"
+#include "content/design.h"
+#include "content/level_tables.h"
+#include "level/model/level_group.h"
+#include "level/play/game_scene.h"
+#include "platform/audio/audio_output.h"
+#include "platform/device/program_folders.h"
+#include "platform/display/gl/renderer.h"
+#include "platform/runtime.h"
+#include "platform/scenes/scenes.h"
+#include "platform/window/event_pump.h"
+#include "platform/window/window.h"
+#include "playtest/driver.h"
+#include "playtest/replay.h"
+
+namespace bw::bench {
+namespace {
+
+using playtest::Driver;
+using playtest::DriverDef;
+using playtest::ReplayDef;
+using playtest::ReplayResult;
+
+constexpr std::uint64_t kSeed = 1;
+// Halfway between two ticks, as most frames of a 60 Hz display are.
+constexpr double kBlend = 0.5;
+
+// Holds the tick that began so long ago to the game's own rate, as play does, so that what the game does beside its
+// ticks, such as reading sounds ahead, has the time that it has in play.
+void keepPace(bool paced, std::chrono::nanoseconds sinceTickBegan) {
+  if (paced) std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(kTick) - sinceTickBegan);
+}
+
+DriverDef driverDef() {
+  return {.seed = kSeed, .screen = {.width = kWidth, .height = kHeight}};
+}
+
+bool isInGame(Driver& driver) {
+  return driver.runtime().scenes().currentName() == nameOfScene(SceneId::game);
+}
+
+// What a replay writes is kept for when it fails.
+ReplayResult play(Driver& driver, const ReplayDef& def) {
+  std::ostringstream notes;
+  const ReplayResult result = playtest::replay(driver, def, notes);
+  if (!result.succeeded()) std::cerr << notes.str() << result.summary() << "\n";
+  return result;
+}
+
+struct Count {
+  int movable = 0;
+  int nodes = 0;
+
+  bool operator<(const Count& other) const { return std::pair{movable, nodes} < std::pair{other.movable, other.nodes}; }
+};
+
+}  // namespace
+
+Heaviest findHeaviest(int chapter) {
+  Heaviest heaviest{.chapter = chapter};
+  Count most{-1, -1};
+  for (const Difficulty mode : {Difficulty::easy, Difficulty::hard}) {
+    Driver* self = nullptr;
+    bool wasInGame = false;
+    DriverDef def = driverDef();
+    def.ticked = [&](std::chrono::nanoseconds took) {
+      const bool inGame = isInGame(*self);
+      if (inGame && !wasInGame) heaviest.build = std::max(heaviest.build, Seconds(took));
+      wasInGame = inGame;
+    };
+    Driver driver(def);
+    self = &driver;
+    if (!driver.openPuzzle(mode, {chapter, 1})) throw std::runtime_error(concat("chapter ", chapter, " does not open"));
+
+    const Design design(designText(chapter, mode));
+    for (int level = 1, puzzle = 0; level <= design.numLevels(); ++level) {
+      if (design.level(level).properties.isRunner) continue;
+      ++puzzle;
+      const LevelGroup& group = driver.game()->world().level().levelGr(level);
+      Count count{.nodes = group.descendantCount()};
+      for (const Block* block : group.getLevelObjects()) count.movable += block->movable.has_value();
+      if (most < count) {
+        most = count;
+        heaviest.mode = mode;
+        heaviest.puzzle = puzzle;
+        heaviest.level = level;
+      }
+    }
+  }
+  heaviest.movable = most.movable;
+  heaviest.nodes = most.nodes;
+  return heaviest;
+}
+
+TickFigures measureTicks(const Heaviest& puzzle, bool paced) {
+  TickFigures figures;
+  Driver* self = nullptr;
+  bool wasInGame = false;
+  DriverDef def = driverDef();
+  def.ticked = [&](std::chrono::nanoseconds took) {
+    const bool inGame = isInGame(*self);
+    if (inGame && wasInGame) figures.ticks.add(took);
+    wasInGame = inGame;
+    keepPace(paced, took);
+  };
+  Driver driver(def);
+  self = &driver;
+  figures.solved =
+      play(driver, {.chapter = puzzle.chapter, .mode = puzzle.mode, .seed = kSeed, .puzzle = puzzle.puzzle})
+          .succeeded();
+  return figures;
+}
+
+ReplayFigures measureReplay(int chapter, Difficulty mode) {
+  Driver driver(driverDef());
+  const WallClock::time_point start = WallClock::now();
+  const bool solved = play(driver, {.chapter = chapter, .mode = mode, .seed = kSeed}).succeeded();
+  const Seconds took = WallClock::now() - start;
+  return {.timesRealTime = Seconds(driver.runtime().now()) / took, .solved = solved};
+}
+
+FrameFigures measureFrames(int chapter, Difficulty mode, int puzzle, bool paced) {
+  FrameFigures figures;
+  Renderer* renderer = nullptr;
+  Driver* self = nullptr;
+  DriverDef def = driverDef();
+  def.ticked = [&](std::chrono::nanoseconds took) {
+    const WallClock::time_point start = WallClock::now();
+    renderer->draw(kBlend);
+    renderer->finish();
+    if (isInGame(*self)) {
+      figures.frames.add(WallClock::now() - start);
+      figures.mostDrawCalls = std::max(figures.mostDrawCalls, renderer->drawCalls());
+    }
+    renderer->rememberPoses();
+    keepPace(paced, took + (WallClock::now() - start));
+  };
+  Driver driver(def);
+  self = &driver;
+  renderer = &driver.renderer();
+  figures.solved = play(driver, {.chapter = chapter, .mode = mode, .seed = kSeed, .puzzle = puzzle}).succeeded();
+  return figures;
+}
+
+std::string visitMenus(double secondsEach) {
+  Renderer* renderer = nullptr;
+  DriverDef def = driverDef();
+  def.ticked = [&](std::chrono::nanoseconds) {
+    renderer->draw(kBlend);
+    renderer->finish();
+    renderer->rememberPoses();
+  };
+  Driver driver(def);
+  renderer = &driver.renderer();
+  Navigation& navigation = driver.app().navigation();
+  const Scenes& scenes = driver.runtime().scenes();
+  const Ms stay{static_cast<long long>(secondsEach * 1000)};
+
+  std::string seen;
+  const auto look = [&] {
+    (void)driver.waitUntil([&] { return !scenes.isChanging(); });
+    driver.wait(stay);
+    seen += (seen.empty() ? "" : ", ") + scenes.currentName();
+  };
+  look();
+  (void)driver.waitUntil([&] {
+    if (navigation.isCurrent(SceneId::splash)) driver.tap({});
+    return !navigation.isCurrent(SceneId::splash) && !scenes.isChanging();
+  });
+  look();
+  navigation.onGoToCharacters();
+  look();
+  navigation.onChooseCharacter();
+  look();
+  navigation.backToHome();
+  look();
+  navigation.onGoToSettings();
+  look();
+  navigation.backToHome();
+  look();
+  navigation.onGoToParents();
+  look();
+  return seen;
+}
+
+void drawFirstFrame() {
+  Window window({.title = "Bramblewick"});
+  Runtime runtime({.seed = kSeed,
+                   .screen = {.width = window.pixels().width, .height = window.pixels().height},
+                   .device = {.locale = Locale::fromEnvironment()},
+                   .folders = Folders::ofUser(kAppFolderName, assetsFolder(kAppFolderName)),
+                   .audioOutput = openSoundDevice()});
+  const App app(runtime);
+  Renderer renderer(window, runtime);
+  EventPump events(window, runtime);
+  events.pump();
+  renderer.draw();
+  window.present();
+  renderer.finish();
+}
+
+}  // namespace bw::bench

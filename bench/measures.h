@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/types/difficulty.h"
+#include "samples.h"
+
+namespace bw::bench {
+
+inline constexpr int kWidth = 1024;
+inline constexpr int kHeight = 768;
+
+// A puzzle to measure, and what made it the heaviest of its chapter.
+struct Heaviest {
+  int chapter = 1;
+  Difficulty mode = Difficulty::easy;
+  int puzzle = 1;
+  int level = 1;
+  int movable = 0;  // pieces that move by physics
+  int nodes = 0;    // that the level shows, scenery and ground included
+  // The longest of the ticks in which the game scene of the whole chapter was built, in either mode.
+  Seconds build{};
+};
+
+// Opens the chapter from its first level in either mode, as the level map does, and counts the blocks of each
+// puzzle. The heaviest has the most pieces that move, and then the most nodes.
+Heaviest findHeaviest(int chapter);
+
+struct TickFigures {
+  Samples ticks;  // in the game scene, without the one that builds it
+  bool solved = false;
+};
+// Plays the puzzle by touch, without a window; paced, at the game's rate of ticks, else as fast as it can.
+TickFigures measureTicks(const Heaviest& puzzle, bool paced);
+
+struct ReplayFigures {
+  double timesRealTime = 0;
+  bool solved = false;
+};
+// Plays the whole chapter by touch, without a window, and compares the game's time with the time it took.
+ReplayFigures measureReplay(int chapter, Difficulty mode);
+
+struct FrameFigures {
+  Samples frames;  // drawing the game scene and waiting for the driver to finish it
+  int mostDrawCalls = 0;
+  bool solved = false;
+};
+// Plays the puzzle by touch and draws a frame after each tick, halfway between it and the one before, into a window
+// of 1024x768 that is shown nowhere. Paced as above.
+FrameFigures measureFrames(int chapter, Difficulty mode, int puzzle, bool paced);
+
+// Visits the menus, drawing each tick as above, and gives the scenes that were seen.
+std::string visitMenus(double secondsEach);
+
+// Starts the game in a real window, as the program does, and draws its first frame.
+void drawFirstFrame();
+
+}  // namespace bw::bench
