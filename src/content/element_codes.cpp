@@ -125,7 +125,6 @@ void addChapter1(Entries& e) {
 
 void addChapter2(Entries& e, bool lowResolution) {
   addGround(e, "ch2_block_", "ch_2_block_", 11);
-  addBackWall(e, "block_back", "ch2_block_back", 13.3);
   if (!lowResolution) return;
   e["ch2_block_6"].xSc = e["ch2_block_6"].ySc = 1.005;
   e["ch2_block_7"].ySc = 1.006;
@@ -216,7 +215,6 @@ void addChapter5(Entries& e) {
   e["ch5_block_9_flipVer"] = flippedVertically(e["ch5_block_9"]);
   e["ch5_block_23_rot_flip"] = flippedVertically(e["ch5_block_23"]);
   e["ch5_block_23_rot_flip"].rot = 90;
-  addBackWall(e, "block_back", "ch5_block_back", 13.3);
   addFlowers(e, "ch5_flower_", "flower", 1, {0.18, 0.18, 0.18, 0.18, 0.08, 0.18, 0.18, 0.18, 0.05, 0.18});
   e["ch5_drop_1"] = animatedDrop(1, 23, 6);
   e["ch5_drop_1"].format = DropFormat::joined;

@@ -13,6 +13,12 @@ namespace bw {
 namespace {
 
 constexpr int kSwampChapter = 3;
+
+// Whose sheets have the pictures of a wall behind the cell.
+constexpr bool hasWallPictures(SceneryLetter wall, int chapterNum) {
+  if (wall == SceneryLetter::innerWall) return chapterNum == 4 || chapterNum == 6;
+  return chapterNum == 1 || chapterNum == 4 || chapterNum == 6 || chapterNum == 7;
+}
 constexpr std::array kSides{Side::top, Side::right, Side::bottom, Side::left};
 
 // The pictures that a scenery letter may show in a chapter.
@@ -102,6 +108,9 @@ LevelScenery::LevelScenery(const Design& design, int chapterNum, int levelNum)
     for (std::size_t column = 0; column < letters_[row].size(); ++column) {
       const auto letter = static_cast<SceneryLetter>(letters_[row][column]);
       const bool isWall = letter == SceneryLetter::caveWall || letter == SceneryLetter::innerWall;
+      if (isWall && !hasWallPictures(letter, chapterNum)) {
+        throw DesignError(std::string("the chapter has no scenery '") + static_cast<char>(letter) + "'");
+      }
       (isWall ? letters_ : walls_)[row][column] = static_cast<char>(SceneryLetter::none);
     }
   }

@@ -26,7 +26,8 @@ struct CellScenery {
 // The scenery of one level: the letters written beside its map, and the scattered ones given their cells.
 class LevelScenery {
  public:
-  // Throws DesignError when the level has no room for what it scatters.
+  // Throws DesignError when the level has no room for what it scatters, or asks for a wall that its chapter has no
+  // pictures for.
   LevelScenery(const Design& design, int chapterNum, int levelNum);
 
   CellScenery at(int row, int column) const;

@@ -166,7 +166,7 @@ constexpr TileSet spacecraftTiles(int chapter) {
       .addRun(16, chapter == 7 ? 22 : 20, TileShape::filler, kHull);
 }
 
-// The back wall of a cave, by the number in "block_back1" to "block_back4" (chapters 1, 2, 4 to 7).
+// The back wall of a cave, by the number in "block_back1" to "block_back4" (chapters 1, 4, 6, 7).
 // The filler is 220 x 220. The others are 220 x 194: the wall's upper end, flush with the cell's foot.
 enum class BackTile { filler = 1, top = 2, topLeft = 3, topRight = 4 };
 

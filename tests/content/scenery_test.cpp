@@ -18,10 +18,10 @@ constexpr std::string_view kCave =
     "#########  .........\n"
     "#########  .........\n";
 
-// Every chapter but the swamp has caves, and each must have the pictures that the wall asks for.
+// The chapters with cave walls have the pictures that the wall asks for.
 TEST(Scenery, ACaveWallNamesCodesOfItsChapter) {
   const Design design(kCave);
-  for (const int chapterNum : {1, 2, 4, 5, 6, 7}) {
+  for (const int chapterNum : {1, 4, 6, 7}) {
     SCOPED_TRACE(testing::Message() << "chapter " << chapterNum);
     const LevelScenery scenery(design, chapterNum, 1);
     const ElementCodes codes(chapterNum, false);
@@ -41,21 +41,38 @@ TEST(Scenery, ACaveWallNamesCodesOfItsChapter) {
   }
 }
 
-// Every cell under the ceiling has a wall, and the drips still find room in front of it.
-TEST(Scenery, DripsHangInFrontOfACaveWall) {
-  const Design design(std::string(kCave) + "scatter d 3\n");
-  const LevelScenery scenery(design, 5, 1);
-  int drips = 0;
+// Ground that a wall covers still takes its patches, in front of the wall.
+TEST(Scenery, PatchesLieInFrontOfACaveWall) {
+  const Design design(
+      "puzzle start 1,1\n"
+      ".........  .........\n"
+      ".........  .........\n"
+      ".........  .........\n"
+      ".........  .........\n"
+      "#########  :::::::::\n"
+      "#########  :::::::::\n"
+      "#########  :::::::::\n"
+      "scatter p 3\n");
+  const LevelScenery scenery(design, 1, 1);
+  int patches = 0;
   for (int row = 1; row <= 7; ++row) {
     for (int column = 1; column <= 9; ++column) {
       const CellScenery cell = scenery.at(row, column);
       if (cell.inFront.empty()) continue;
-      EXPECT_THAT(cell.inFront.front().name, testing::StartsWith("ch5_drop_"));
+      EXPECT_THAT(cell.inFront.front().name, testing::StartsWith("ch1_patch_"));
       EXPECT_EQ(cell.behind.size(), 1U) << row << "," << column;
-      ++drips;
+      ++patches;
     }
   }
-  EXPECT_EQ(drips, 3);
+  EXPECT_EQ(patches, 3);
+}
+
+// A chapter whose sheet has no wall pictures refuses the letter.
+TEST(Scenery, OnlyChaptersWithWallsTakeOne) {
+  const Design design(kCave);
+  for (const int chapterNum : {2, 3, 5}) {
+    EXPECT_THROW(LevelScenery(design, chapterNum, 1), DesignError) << "chapter " << chapterNum;
+  }
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 namespace bw::bake::scenery {
 namespace {
 
-// The rings and pores of old coral. `strength` is the opacity of the light rings.
-Svg pores(double strength) {
-  const Color light = Color(0xffd9b0).alpha(strength);
-  const Color dark = kClay.darker(0.5).alpha(strength * 1.625);
+// The rings and pores of old coral.
+Svg pores() {
+  const Color light = Color(0xffd9b0).alpha(0.08);
+  const Color dark = kClay.darker(0.5).alpha(0.13);
   return repeated((circle({-50, 30}, 30) + circle({64, -96}, 19)).stroke(light, 10) +
                   (circle({58, 4}, 15) + circle({-84, -62}, 11)).fill(dark) +
                   (circle({-14, -50}, 8) + circle({16, 78}, 6) + circle({100, 56}, 9)).fill(light));
@@ -21,7 +21,7 @@ Terrain clay() {
     dots += circle(at, at.y > -75 ? 8 : 5).fill(Color(0xffd9f0).alpha(0.7));
   }
   return {.body = kClay,
-          .texture = pores(0.08),
+          .texture = pores(),
           .cap = {.light = 0xd98ad9,
                   .deep = 0x9f54b5,
                   .hem = "C88 0 88 26 58 26S24-4-4-4S-32 18-60 18S-88 0-110 0",
@@ -68,7 +68,6 @@ Svg sky() {
 
 void addClayPlanet(Sheet& sheet) {
   addTiles(sheet, groundTiles(2), clay());
-  addCaveWall(sheet, "ch2_block_back", 0x8e3f5c, pores(0.06));
   addEye(sheet, kClay, 0x1fa9ad);
 
   addSky(sheet, "sky_planet_2", 1536, sky);

@@ -92,7 +92,6 @@ Svg sky() {
 void addCrystalPlanet(Sheet& sheet) {
   addTiles(sheet, groundTiles(5), downySlate());
   addTiles(sheet, groundTiles(5), clearCrystal(), TileMaterial::rock);
-  addCaveWall(sheet, "ch5_block_back", 0x323f8f, facets(0.07, 3, 0xc9d6ff));
   addEye(sheet, kSlate, 0xd45fb8);
   addSeries(sheet, "flower", kFlowerCanvas, flowers());
 
