@@ -82,6 +82,7 @@ double PlayerCharacter::yInUfo() const {
 void PlayerCharacter::reset() {
   figure_.resetInCharacterBuilder();
   inTube.reset();
+  ride_.stop();
   cancelAllTrans(*this);
   rotation = figure_.parts().inside.rotation = 0;
   hasKey = false;

@@ -103,6 +103,10 @@ double PlayerCharacter::handRollToBody() {
 }
 
 void PlayerCharacter::enterFrameFunctions() {
+  if (inTube && ride_.isLeaving()) {
+    if (ride_.stepOut()) exitTube(inTube->tubeType);
+    return;
+  }
   if (inTube) return ride_.advance(*inTube);
   if (inPortal) return;
   MovableBlock::enterFrameFunctions();

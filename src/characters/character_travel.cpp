@@ -27,6 +27,9 @@ constexpr int kTurnsInTubes = 100;
 
 constexpr int kChamberCenterColumn = 5;
 
+// The tubes that let the character out to the side, where it is pushed on.
+constexpr TubeType kSidewaysEnds[] = {TubeType::horizontal, TubeType::upRight, TubeType::downRight, TubeType::downLeft};
+
 }  // namespace
 
 void PlayerCharacter::cellChanged(CellChange change) {
@@ -103,15 +106,20 @@ void PlayerCharacter::spinThroughGate() {
 }
 
 void PlayerCharacter::followTubes() {
+  if (ride_.isLeaving()) return;
   const TubeType last = inTube->tubeType;
   cancelTrans(*this, kMoveTransIndex);
   Block* tube = getBlockTypeAt(level(), cell).first(BlockName::tube);
-  inTube = tube ? tube->as<Passage>() : nullptr;
-  if (!inTube) return exitTube(last);
-  ride_.enterTube(*inTube);
+  if (tube) {
+    inTube = tube->as<Passage>();
+    return ride_.enterTube(*inTube);
+  }
+  if (!existsInTable(kSidewaysEnds, last)) return exitTube(last);
+  ride_.leaveFor(level().cellToXY(cell).x);
 }
 
 void PlayerCharacter::exitTube(TubeType last) {
+  inTube = nullptr;
   touch.add();
   setBodyActive(true);
   cancelTrans(*this, kRotTransIndex);
@@ -119,7 +127,7 @@ void PlayerCharacter::exitTube(TubeType last) {
       {.obj = *this, .sc = movable->normalScale, .dur = 300ms, .ease = Ease::outQuad, .transIndex = kScTransIndex});
   level().play().stopGateSound();
 
-  if (!existsInTable({TubeType::horizontal, TubeType::upRight, TubeType::downRight, TubeType::downLeft}, last)) return;
+  if (!existsInTable(kSidewaysEnds, last)) return;
   Vec2 push = canGoThrough(*this, Side::bottom) ? kExitPushOverGap : kExitPushOnGround;
   if (last == TubeType::downLeft) push.x = -push.x;
   body()->applyForce(push);

@@ -53,6 +53,14 @@ void TubeRide::advance(Passage& passage) {
   }
 }
 
+bool TubeRide::stepOut() {
+  const double left = *leavingFor_ - rider_.x;
+  rider_.x += std::clamp(left, -kUnitsPerFrame, kUnitsPerFrame);
+  if (rider_.x != *leavingFor_) return false;
+  leavingFor_.reset();
+  return true;
+}
+
 void TubeRide::advanceInGate(GateBlock& gate) {
   double Node::*const along = gate.tubeType == TubeType::verticalGate ? &Node::y : &Node::x;
   rider_.*along += kUnitsPerFrame * speedRatio_;

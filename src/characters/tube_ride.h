@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "level/model/block_roles.h"
 
 namespace bw {
@@ -13,6 +15,13 @@ class TubeRide {
   void enterGate(const GateBlock& gate, Vec2 velocity, bool leadsDown);
   void enterTube(const Passage& tube);
   void advance(Passage& passage);
+  // Out of a tube that ends sideways the rider glides on to the middle of the cell it came into: let go at the
+  // mouth it would lie half inside the tube's solid body, and the ground could be what pushes it clear.
+  void leaveFor(double x) { leavingFor_ = x; }
+  bool isLeaving() const { return leavingFor_.has_value(); }
+  // One frame of the glide; true once the rider is there.
+  bool stepOut();
+  void stop() { leavingFor_.reset(); }
 
  private:
   void advanceInGate(GateBlock& gate);
@@ -23,6 +32,7 @@ class TubeRide {
   double speedRatio_ = 1;  // in a gate: its share of the full speed
   double angle_ = 0;       // in a bend
   bool goesDown_ = true;   // in a vertical tube
+  std::optional<double> leavingFor_;
 };
 
 }  // namespace bw

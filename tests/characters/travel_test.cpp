@@ -1,4 +1,5 @@
 #include "characters/character_fixture.h"
+#include "foundation/common/tweens.h"
 
 namespace bw {
 namespace {
@@ -106,6 +107,32 @@ TEST_F(Travel, TheLastTubePushesItOutTheWayItPoints) {
     EXPECT_NEAR(character().velocity().x, 200 * direction, 50);
     EXPECT_TRUE(waitUntil([&] { return isStanding(); }));
     EXPECT_EQ(character().cell.row, 6);
+  }
+}
+
+// Let go at the mouth, the character would lie half inside the bend, which could push it down into the ground. Its
+// body is not round, so how the spin leaves it turned matters.
+TEST_F(Travel, ATubeThatBendsOutAtFloorLevelLetsItOutOntoTheFloor) {
+  for (const double turn : {0, 4, 12, 90, 180, 218, 222, 270, 338}) {
+    SCOPED_TRACE(concat("turned ", turn));
+    playLevels(concat(kGateAtTheSide, R"(
+runner  side right  start 3,1
+.........
+.........
+>v.......
+#v.......
+#v.......
+#>*+.....
+#########
+)"));
+    ASSERT_NO_FATAL_FAILURE(enterGate(6, 9));
+    ASSERT_TRUE(waitUntil([&] { return character().inTube && character().inTube->tubeType == downRight; }));
+    cancelTrans(character(), kRotTransIndex);
+    character().rotation = turn;
+    ASSERT_TRUE(waitUntil([&] { return !character().inTube; }));
+    ASSERT_TRUE(waitUntil([&] { return isStanding(); }));
+    EXPECT_EQ(character().cell.row, 6);
+    EXPECT_GE(character().cell.column, 3);
   }
 }
 
