@@ -42,6 +42,8 @@ constexpr Ms kChamberLimit = 180s;  // from the last level to the next scene
 constexpr double kRestingSpeed = 0.5;
 constexpr double kNearCentre = 30;
 constexpr double kOnTheLip = 80;
+// An elevator's head is nearly a cell wide: into a shaft one cell wide it rises only from almost straight under it.
+constexpr double kSquarelyUnder = 5;
 
 BlockName nameOf(PieceKind kind) {
   switch (kind) {
@@ -104,7 +106,8 @@ class Player {
   bool playLevel(int levelNum, const Design& design);
   bool skipAhead(std::vector<Move>& moves, std::size_t failed, int levelNum);
   bool perform(const Move& move, int levelNum);
-  bool drag(const Move& move, int levelNum);
+  // Within `near` of the target column's middle a piece has arrived.
+  bool drag(const Move& move, int levelNum, double near = kNearCentre);
   bool biteDown(const Move& move, int levelNum);
   bool lift(const Move& move, int levelNum);
   bool flip(const Move& move, int levelNum);
@@ -207,7 +210,7 @@ int Player::heightOf(Block& elevator) {
   return elevator.cell.row - elevator.getTopPart().cell.row + 1;
 }
 
-bool Player::drag(const Move& move, int levelNum) {
+bool Player::drag(const Move& move, int levelNum, double near) {
   Cell expected{move.row, move.column, levelNum};
   const bool isCharacter = move.kind == PieceKind::character;
   const auto isGone = [&](const Block& piece) {
@@ -241,7 +244,7 @@ bool Player::drag(const Move& move, int levelNum) {
       hold(finger);
       const double shortBy = target - piece->localToContent().x;
       const bool isBusy = piece->is(BlockName::cheeseMonster) && piece->as<CheeseMonster>()->isEating();
-      if (std::abs(finger.x - goal) < 1 && piece->cell.column == move.target && std::abs(shortBy) < kNearCentre) {
+      if (std::abs(finger.x - goal) < 1 && piece->cell.column == move.target && std::abs(shortBy) < near) {
         arrived = true;
         break;
       }
@@ -268,7 +271,7 @@ bool Player::drag(const Move& move, int levelNum) {
     // One that the air holds up stays where the air took it.
     const double offCentre = std::abs(piece->localToContent().x - cellInContent(piece->cell).x);
     const bool isHeldUp = piece->gravityScale() < 0;
-    if (piece->cell.column == move.target && (isHeldUp || offCentre < (take < kTries ? kNearCentre : kOnTheLip))) {
+    if (piece->cell.column == move.target && (isHeldUp || offCentre < (take < kTries ? near : kOnTheLip))) {
       return true;
     }
     out_ << "level " << levelNum << ": " << toString(move) << ": it came to rest in " << piece->cell.row << ","
@@ -315,13 +318,15 @@ bool Player::lift(const Move& move, int levelNum) {
     }
     const int height = heightOf(*piece);
     if (height == move.target) return true;
-    // A base knocked askew in a pit wider than itself would lift its head against what stands beside the pit.
-    if (std::abs(piece->localToContent().x - cellInContent(piece->cell).x) > kNearCentre) {
+    // A base knocked askew in a pit wider than itself would lift its head against what stands beside the pit. A head
+    // that stopped short may have met the lip of a narrow shaft, so it is set straight under it.
+    const double near = take == 1 ? kNearCentre : kSquarelyUnder;
+    if (std::abs(piece->localToContent().x - cellInContent(piece->cell).x) > near) {
       const Move straighten{.kind = PieceKind::elevator,
                             .row = piece->cell.row,
                             .column = piece->cell.column,
                             .target = piece->cell.column};
-      if (!drag(straighten, levelNum) || !inGame()) return false;
+      if (!drag(straighten, levelNum, near) || !inGame()) return false;
       wait(hand_.pause(150, 700));
     }
     Vec2 finger = piece->localToContent() + hand_.grab();
@@ -432,9 +437,12 @@ bool Player::playLevel(int levelNum, const Design& design) {
   // A puzzle's moves begin where its reset puts the character, but the push that rolls it in may carry it on.
   if (!isRunner && waitForStillView()) {
     settle();
-    const Cell at = level().getCharGr().cell;
+    const Avatar& character = level().getCharGr();
+    const Cell at = character.cell;
     const Cell start = properties.charInitCell;
-    if (at.levelNum == levelNum && at.row == start.row && at.column != start.column) {
+    // One that stops in its start cell but leans well into the next stands in the way of what comes down there.
+    const bool isAside = std::abs(level().distFromCellCenter(character).x) > kNearCentre;
+    if (at.levelNum == levelNum && at.row == start.row && (at.column != start.column || isAside)) {
       moves.insert(moves.begin(), Move{.row = at.row, .column = at.column, .target = start.column});
     }
   }
