@@ -22,20 +22,18 @@ done
 clang_format=${CLANG_FORMAT:-clang-format}
 clang_tidy=${CLANG_TIDY:-clang-tidy}
 
-# The tracked files when there is a repository, else whatever lies in the source folders.
+# The tracked files that match the patterns when there is a repository, else those in the source folders.
 list() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -- "$@"
   else
-    local pattern
-    for pattern in "$@"; do
-      find "${pattern%%/*}" -name "${pattern##*/}" -type f 2>/dev/null || true
-    done | sort -u
+    local pattern names=()
+    for pattern in "$@"; do names+=(-o -path "./$pattern"); done
+    find ./src ./tools ./tests ./bench ./cmake -type f \( "${names[@]:1}" \) 2>/dev/null | sed 's|^\./||' | sort
   fi
 }
 
-mapfile -t sources < <(list 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' \
-                            'bench/*.cpp' 'bench/*.h')
+mapfile -t sources < <(list '*.cpp' '*.h')
 if ! printf '%s\0' "${sources[@]}" | xargs -0 -n 25 -P "$jobs" "$clang_format" --dry-run --Werror; then
   echo "Some files are not formatted; clang-format -i fixes them." >&2
   exit 1
