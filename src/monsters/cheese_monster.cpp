@@ -254,7 +254,7 @@ void CheeseMonster::getAnnoyed() {
 }
 
 void CheeseMonster::anObjWasTouched(Block& other) {
-  constexpr Ms kGlanceTime = 2000ms;
+  static constexpr Ms kGlanceTime = 2000ms;
   if (!face_.isResting() || other.cell.row != cell.row) return;
   face_.turnFace(cheese_monster::facingTowards(*this, other), [this] {
     face_.myTimer = after(kGlanceTime, [this] { face_.playFaceSequence({face_.turnToFront()}); });

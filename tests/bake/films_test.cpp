@@ -44,7 +44,8 @@ std::array<double, 3> meanColour(const VideoFrame& frame) {
   for (size_t i = 0; i + 3 < frame.rgba.size(); i += 4) {
     for (size_t c = 0; c < 3; ++c) sum[c] += frame.rgba[i + c];
   }
-  for (double& value : sum) value /= static_cast<double>(frame.rgba.size() / 4);
+  const size_t pixels = frame.rgba.size() / 4;
+  for (double& value : sum) value /= static_cast<double>(pixels);
   return sum;
 }
 

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <ranges>
+#include <utility>
 
 #include "blocks/framework_fixture.h"
 #include "platform/physics/body.h"
@@ -16,12 +16,19 @@ struct Extent {
   bool operator==(const Extent&) const = default;
 };
 
+// The least and the greatest of one coordinate over the corners.
+std::pair<double, double> spanOf(const Polygon& corners, double Vec2::*axis) {
+  const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
+                                               [axis](const Vec2& a, const Vec2& b) { return a.*axis < b.*axis; });
+  return {(*low).*axis, (*high).*axis};
+}
+
 std::vector<Extent> extentsOf(const Block& block, Vec2 cellCentre) {
   std::vector<Extent> extents;
   for (const ShapeDef& shape : block.body()->definition().shapes) {
     const Polygon& corners = std::get<Polygon>(shape.outline);
-    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
-    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
+    const auto [left, right] = spanOf(corners, &Vec2::x);
+    const auto [top, bottom] = spanOf(corners, &Vec2::y);
     const Vec2 at = block.position() - cellCentre;
     extents.push_back({left + at.x, right + at.x, top + at.y, bottom + at.y, shape.friction});
   }

@@ -37,7 +37,6 @@ using ::testing::Optional;
 using ::testing::StartsWith;
 
 constexpr const char* kListPath = "/more-apps/data/more_apps_info.txt";
-constexpr const char* kFilm = "navigation/myImages/navLoading/loading.mp4";
 
 template <class T>
 void collect(Node& node, std::vector<T*>& found) {

@@ -19,7 +19,6 @@ namespace bw {
 namespace {
 
 using playtest::Driver;
-using ::testing::ElementsAre;
 
 // Places on the page of a 4:3 screen while it is at its top.
 constexpr Vec2 kArrow{1400, 560};

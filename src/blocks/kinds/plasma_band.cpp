@@ -1,5 +1,6 @@
 #include "blocks/kinds/plasma_band.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/common/lists.h"
@@ -43,7 +44,7 @@ std::vector<Sequence> extraSequences(const ImageSheet& sheet) {
   // The two poles flicker out of step.
   constexpr int kRightPoleLead = 14;
   std::vector<int> flicker = flickerFrames(sheet);
-  if (std::ssize(flicker) > kRightPoleLead) std::ranges::rotate(flicker, flicker.begin() + kRightPoleLead);
+  if (std::ssize(flicker) > kRightPoleLead) std::rotate(flicker.begin(), flicker.begin() + kRightPoleLead, flicker.end());
   return {
       {.name = "idle_off_right", .frames = flicker},
       {.name = "drop1", .frames = sheet.numberedFrames("bubbles/inner_bubble1", 1, 30)},

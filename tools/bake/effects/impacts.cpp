@@ -25,7 +25,7 @@ void addImpacts(Catalogue& catalogue) {
                                                  std::tuple{"character_impact_med_var2", 0.58, 190.0, 15},
                                                  std::tuple{"character_impact_high", 1.0, 165.0, 16}}) {
     const double lufs = force < 0.3 ? kSoftLufs : force < 0.9 ? kLufs : kHardLufs;
-    impact(name, lufs, [force, pitch, seed] { return rubberBump(pitch, force, seed); });
+    impact(name, lufs, [force = force, pitch = pitch, seed = seed] { return rubberBump(pitch, force, seed); });
   }
   impact("character_impact_grass", kLufs, [] {
     return sum({{grassThud(120, 0.5, 17), 1}, {rubberBump(230, 0.3, 18), 0.4}});

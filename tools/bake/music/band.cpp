@@ -72,7 +72,8 @@ class Player {
       double time;
       int velocity;  // 0 ends the note, and sorts before a start at the same time.
       int pitch;
-      auto operator<=>(const Change&) const = default;
+      // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+      auto operator<=>(const Change&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     std::vector<Change> changes;
     for (const Note& note : notes) {

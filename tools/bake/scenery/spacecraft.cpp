@@ -107,7 +107,7 @@ void addFittings(Sheet& sheet, const std::string& prefix, const Livery& livery) 
 }
 
 void addInnerWalls(Sheet& sheet) {
-  constexpr Color kWall = 0x666aa8;
+  static constexpr Color kWall = 0x666aa8;
   const Terrain wall{.body = kWall, .texture = plating(kWall).faded(0.5)};
   const auto add = [&](const std::string& name, const Svg& fitting, Overhang overhang = {}) {
     addTile(

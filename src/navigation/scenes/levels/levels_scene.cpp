@@ -25,7 +25,6 @@ namespace bw {
 namespace {
 
 constexpr Color kLockedTint{202 / 255.0, 35 / 255.0, 226 / 255.0};
-constexpr Color kBlack{0, 0, 0};
 constexpr double kPlanetFactor = 0.9;
 constexpr double kStarFactor = 0.18;
 constexpr Ms kArrowGuard = 1100ms;

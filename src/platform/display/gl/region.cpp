@@ -55,9 +55,10 @@ std::vector<Vertex> Region::cut(const std::vector<Vertex>& triangles, const Edge
   std::vector<Vertex> kept;
   for (auto first = triangles.begin(); first != triangles.end(); first += 3) {
     std::array corners{first[0], first[1], first[2]};
-    const auto outside = std::ranges::partition(corners, [&edge](const Vertex& v) { return edge.depthOf(v) >= 0; });
+    const auto outside =
+        std::partition(corners.begin(), corners.end(), [&edge](const Vertex& v) { return edge.depthOf(v) >= 0; });
     const Vertex &a = corners[0], &b = corners[1], &c = corners[2];
-    switch (outside.size()) {
+    switch (corners.end() - outside) {
       case 0: kept.insert(kept.end(), {a, b, c}); break;
       case 1: kept.insert(kept.end(), {a, b, crossing(b, c), a, crossing(b, c), crossing(a, c)}); break;
       case 2: kept.insert(kept.end(), {a, crossing(a, b), crossing(a, c)}); break;
