@@ -13,9 +13,9 @@
 #include "blocks/kinds/portal.h"
 #include "blocks/kinds/rainbow.h"
 #include "blocks/kinds/tube.h"
-#include "monsters/elevator_monster.h"
 #include "monsters/cheese.h"
 #include "monsters/cheese_monster.h"
+#include "monsters/elevator_monster.h"
 #include "monsters/goo_monster.h"
 #include "monsters/goo_monster_top.h"
 

@@ -132,7 +132,8 @@ std::string blockCode(const Design& design, int chapterNum, Cell cell) {
     case crate: return "crate";
     case cake: return "cake";
     case gooMonster: return "goomonster";
-    case rainbow: return numbered("rainbow", (cell.row + cell.column) % 2 + 1);  // the colours alternate, also up a wall
+    case rainbow:
+      return numbered("rainbow", (cell.row + cell.column) % 2 + 1);  // the colours alternate, also up a wall
     case fanOn: return "antigravityOn";
     case fanOff: return "antigravityOff";
     case lever: return "lever";

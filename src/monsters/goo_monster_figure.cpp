@@ -180,9 +180,7 @@ void GooMonsterFigure::onBodySprite(const SpriteEvent& event) {
 }
 
 void GooMonsterFigure::layOut() {
-  const auto place = [this](Node& part, Vec2 facingLeft) {
-    part.setPosition({facingLeft.x * mirror(), facingLeft.y});
-  };
+  const auto place = [this](Node& part, Vec2 facingLeft) { part.setPosition({facingLeft.x * mirror(), facingLeft.y}); };
   const std::string& sequence = body_.sequence();
   place(body_, kBodyPlace);
   place(mouth_, kMouthPlace);

@@ -11,12 +11,12 @@ namespace {
 
 Sprite& addGoo(Group& pool) {
   const SheetPtr sheet = pool.runtime().pictures().sheet("blocks.gooMonster.goo");
-  return pool.add<Sprite>(
-      sheet, std::vector<Sequence>{
-                 {.name = "splash", .frames = sheet->numberedFrames("goo", 1, 66), .loopCount = 1},
-                 {.name = "calm", .frames = sheet->numberedFrames("goo_idle", 103, 126)},
-                 {.name = "splash_small", .frames = sheet->numberedFrames("goo", 67, 102), .loopCount = 1},
-             });
+  return pool.add<Sprite>(sheet,
+                          std::vector<Sequence>{
+                              {.name = "splash", .frames = sheet->numberedFrames("goo", 1, 66), .loopCount = 1},
+                              {.name = "calm", .frames = sheet->numberedFrames("goo_idle", 103, 126)},
+                              {.name = "splash_small", .frames = sheet->numberedFrames("goo", 67, 102), .loopCount = 1},
+                          });
 }
 
 }  // namespace

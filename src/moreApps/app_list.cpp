@@ -46,9 +46,8 @@ void dropOwnOtherEdition(Ids& ids, std::string_view localName) {
   const Ids editions{self + std::string(kFull), withoutSuffix(self, kFull), self + std::string(kFreemium),
                      withoutSuffix(self, kFreemium)};
   const auto other = std::ranges::find_if(ids, [&](const std::string& id) {
-    return id != self && std::ranges::any_of(editions, [&](const std::string& edition) {
-             return !edition.empty() && id == edition;
-           });
+    return id != self &&
+           std::ranges::any_of(editions, [&](const std::string& edition) { return !edition.empty() && id == edition; });
   });
   if (other != ids.end()) ids.erase(other);
 }

@@ -36,27 +36,28 @@ BannerCarousel::BannerCarousel(Attach at, const Services& services, MoreApps& mo
                                const std::vector<BannerEntry>& banners, Group& dotsParent, LinkOpener openLink)
     : Group(at), services_(services), moreApps_(moreApps), openLink_(std::move(openLink)) {
   const int total = static_cast<int>(banners.size());
-  movable_ = &createScrollablePage(*this, services_, {.totalPages = total,
-                                                      .scrollStep = bannerW + kPageGap,
-                                                      .firstPageX = ScreenMetrics::halfW,
-                                                      .touchAreaH = bannerH,
-                                                      .scrollDur = kScrollDur,
-                                                      .blockTouchesBelow = true,
-                                                      .maxDragDist = maxDragDistance(services_.screen.screenW),
-                                                      .isCarousel = true,
-                                                      .skipDummyArea = true});
+  movable_ = &createScrollablePage(*this, services_,
+                                   {.totalPages = total,
+                                    .scrollStep = bannerW + kPageGap,
+                                    .firstPageX = ScreenMetrics::halfW,
+                                    .touchAreaH = bannerH,
+                                    .scrollDur = kScrollDur,
+                                    .blockTouchesBelow = true,
+                                    .maxDragDist = maxDragDistance(services_.screen.screenW),
+                                    .isCarousel = true,
+                                    .skipDummyArea = true});
   if (total > 1) movable_->touch.add();
 
-  movable_->dots = createPageScrollDots(dotsParent, {.total = total,
-                                                     .x = ScreenMetrics::halfW,
-                                                     .y = bannerH + 20,
-                                                     .typeX = RowAlign::center,
-                                                     .scRatio = 0.75,
-                                                     .isCarousel = true,
-                                                     .customGraphic = TintedDots{.img = inFolder("dot_white.png"),
-                                                                                 .size = 26,
-                                                                                 .color = kGrey,
-                                                                                 .colorActive = Color{79, 212, 76}}});
+  movable_->dots = createPageScrollDots(
+      dotsParent,
+      {.total = total,
+       .x = ScreenMetrics::halfW,
+       .y = bannerH + 20,
+       .typeX = RowAlign::center,
+       .scRatio = 0.75,
+       .isCarousel = true,
+       .customGraphic = TintedDots{
+           .img = inFolder("dot_white.png"), .size = 26, .color = kGrey, .colorActive = Color{79, 212, 76}}});
   for (int number = 1; number <= total; ++number) fillPiece(number, banners[number - 1]);
   if (total > 1) movable_->gotoPage({.num = 2, .instant = true});
 

@@ -136,9 +136,9 @@ void MoreApps::loadFromCache() {
 }
 
 void MoreApps::loadFromServer() {
-  services_.runtime.network().get(
-      *requests_, {.url = stamped(remoteList_), .timeout = kRequestTimeout, .maxBytes = kMaxListBytes},
-      [this](const HttpResponse& response) { onListArrived(response); });
+  services_.runtime.network().get(*requests_,
+                                  {.url = stamped(remoteList_), .timeout = kRequestTimeout, .maxBytes = kMaxListBytes},
+                                  [this](const HttpResponse& response) { onListArrived(response); });
 }
 
 void MoreApps::onListArrived(const HttpResponse& response) {
@@ -188,14 +188,15 @@ void MoreApps::downloadPromoIcon(const PromoSelection& selection) {
   ImageDelivery delivery = promoDelivery(selection);
   delivery.fileName = fileName;
   delivery.directory = Directory::temporary;
-  services_.runtime.network().download(
-      *requests_,
-      {.url = stamped(*selection.directory + *selection.filename), .timeout = kRequestTimeout,
-       .maxBytes = kMaxPictureBytes},
-      fileName, [this, delivery](const HttpResponse& response) {
-        if (!response.ok() || !isSanePicture(delivery.fileName)) return fallBackToBuiltIn();
-        buildIcon(delivery);
-      });
+  services_.runtime.network().download(*requests_,
+                                       {.url = stamped(*selection.directory + *selection.filename),
+                                        .timeout = kRequestTimeout,
+                                        .maxBytes = kMaxPictureBytes},
+                                       fileName, [this, delivery](const HttpResponse& response) {
+                                         if (!response.ok() || !isSanePicture(delivery.fileName))
+                                           return fallBackToBuiltIn();
+                                         buildIcon(delivery);
+                                       });
 }
 
 void MoreApps::loadBuiltIn() {
@@ -287,8 +288,8 @@ AppListing MoreApps::getAppData(std::string_view id) {
     std::string review = language.getString("write a review", TextGroup::moreApps).text;
     if (!review.empty()) listing.description = std::move(review);
   } else {
-    listing.description = isBuiltIn ? builtInText(descriptions, language)
-                                    : localisedText(descriptions, language.getLanguage(), false);
+    listing.description =
+        isBuiltIn ? builtInText(descriptions, language) : localisedText(descriptions, language.getLanguage(), false);
   }
   listing.isBundle = textField(*record, "isBundle") == "yes";
 
@@ -361,18 +362,19 @@ void MoreApps::getPicture(Picture kind, PictureRequest request) {
 
   const AppsDocument* holder =
       kind == Picture::icon ? storeRecordOf(*current_, request.id, storeKey_) : appRecordOf(*current_, request.id);
-  const std::optional<std::string> name = holder ? textField(*holder, kind == Picture::icon ? "appIcon" : "bannerGraphic")
-                                                 : std::nullopt;
+  const std::optional<std::string> name =
+      holder ? textField(*holder, kind == Picture::icon ? "appIcon" : "bannerGraphic") : std::nullopt;
   const std::optional<std::string> folder = linkField(*current_, "graphicsDir");
   if (!name || !folder) return;
   if (builtInPictureName(request.id, kind) == name || !isSafeAppId(request.id)) return deliverBuiltIn();
 
   const std::string fileName = request.id + (kind == Picture::icon ? "_icon.png" : "_banner.jpg");
   services_.runtime.network().download(
-      *requests_, {.url = stamped(*folder + *name), .timeout = kRequestTimeout, .maxBytes = kMaxPictureBytes},
-      fileName, [this, instance, request, fileName, deliverBuiltIn](const HttpResponse& response) {
+      *requests_, {.url = stamped(*folder + *name), .timeout = kRequestTimeout, .maxBytes = kMaxPictureBytes}, fileName,
+      [this, instance, request, fileName, deliverBuiltIn](const HttpResponse& response) {
         if (!response.ok() || !isSanePicture(fileName)) return deliverBuiltIn();
-        deliverToPage(instance, request, {.fileName = fileName, .directory = Directory::temporary, .appName = request.id});
+        deliverToPage(instance, request,
+                      {.fileName = fileName, .directory = Directory::temporary, .appName = request.id});
       });
 }
 

@@ -153,8 +153,10 @@ void MoreAppsScene::buildHeader() {
   const double barW = screen.screenW + kOverscan;
   Rect& bar = header.add<Rect>(ScreenMetrics::halfW, screen.topEdge + headerHeight / 2, barW, headerHeight);
   bar.fill = kWhite;
-  Rect& strip = header.add<Rect>(ScreenMetrics::halfW, screen.topEdge + (headerHeight + 15) / 2, barW, headerHeight + 15);
-  Rect& corner = header.add<Rect>(screen.leftEdge + 150, screen.topEdge + (headerHeight + 80) / 2, 300, headerHeight + 80);
+  Rect& strip =
+      header.add<Rect>(ScreenMetrics::halfW, screen.topEdge + (headerHeight + 15) / 2, barW, headerHeight + 15);
+  Rect& corner =
+      header.add<Rect>(screen.leftEdge + 150, screen.topEdge + (headerHeight + 80) / 2, 300, headerHeight + 80);
   for (Rect* area : {&strip, &corner}) {
     area->isVisible = false;
     area->isHitTestable = true;
@@ -182,7 +184,7 @@ void MoreAppsScene::buildPageContent() {
   background.fill = kWhite;
 
   carousel_ = &content_->add<BannerCarousel>(services(), moreApps_, banners_, *content_,
-                                              [this](const std::string& link) { openExternalLink(link); });
+                                             [this](const std::string& link) { openExternalLink(link); });
   // The dots lie under the bundles' band and the banners.
   if (PageScrollDots* dots = carousel_->dots()) content_->insert(1, *dots);
   Group& rowsGroup = content_->add();
@@ -230,8 +232,8 @@ void MoreAppsScene::buildRow(Group& rowsGroup, const std::string& id) {
   if (!row.isBundle) placeRow(row);
 
   const bool android = runtime().device().info().platform == OperatingSystem::android;
-  Image& placeholder = row.add<Image>(inFolder(android ? "empty_icon_gp.png" : "empty_icon_ios.png"),
-                                      layout_.iconSide, layout_.iconSide);
+  Image& placeholder = row.add<Image>(inFolder(android ? "empty_icon_gp.png" : "empty_icon_ios.png"), layout_.iconSide,
+                                      layout_.iconSide);
   placeholder.fill = kGrey;
   row.placeholder = &placeholder;
 
@@ -292,7 +294,8 @@ void MoreAppsScene::addTexts(AppRow& row, const AppListing& listing) {
   }
   row.description = text;
 
-  Text& title = leftText(row, listing.title.value_or(""), kSystemFontBold, layout_.titleFont, layout_.textColumn, kBlack);
+  Text& title =
+      leftText(row, listing.title.value_or(""), kSystemFontBold, layout_.titleFont, layout_.textColumn, kBlack);
   if (title.width() > kLongestTitle) title.setScale(kLongestTitle / title.width());
   switch (lines) {
     case Lines::none: title.y = at.titleEmpty; break;
@@ -304,8 +307,8 @@ void MoreAppsScene::addTexts(AppRow& row, const AppListing& listing) {
 
   if (row.isSame || !withVideo) return;
   Group& watch = row.add();
-  Text& label = leftText(watch, services().language.getString("watch video", TextGroup::moreApps).text,
-                         kSystemFontBold, layout_.watchVideoFont, layout_.textColumn, kPink);
+  Text& label = leftText(watch, services().language.getString("watch video", TextGroup::moreApps).text, kSystemFontBold,
+                         layout_.watchVideoFont, layout_.textColumn, kPink);
   label.y = lines == Lines::two ? at.watchTwo : lines == Lines::three ? at.watchThree : at.watchOne;
   Rect& area = watch.add<Rect>(0, 0, label.width() + 70, label.height() + 80);
   area.setAnchor(0, 0.5);
@@ -332,8 +335,9 @@ void MoreAppsScene::placeRow(AppRow& row) {
 }
 
 void MoreAppsScene::onIconDelivered(AppRow& row, const ImageDelivery& delivery) {
-  Image& icon = delivery.isLocal ? row.add<Image>(delivery.path(), layout_.iconSide, layout_.iconSide)
-                                 : row.add<Image>(delivery.fileName, layout_.iconSide, layout_.iconSide, delivery.directory);
+  Image& icon = delivery.isLocal
+                    ? row.add<Image>(delivery.path(), layout_.iconSide, layout_.iconSide)
+                    : row.add<Image>(delivery.fileName, layout_.iconSide, layout_.iconSide, delivery.directory);
   if (icon.isBlank()) return icon.remove();
   if (row.icon) row.icon->remove();
   row.icon = &icon;
@@ -365,7 +369,8 @@ void MoreAppsScene::fling() {
   const double target = std::clamp(content_->y + sampledStep_ * flingFactor, lowest_, scrollTop_);
   if (target == content_->y) return;
   const Ms time = std::min(kLongestFling, setDuration({0, content_->y}, {0, target}, kFlingSpeed));
-  moveXY({.obj = content_, .y = target, .dur = time, .ease = Ease::outExpo, .transIndex = PageContent::moveYTransIndex});
+  moveXY(
+      {.obj = content_, .y = target, .dur = time, .ease = Ease::outExpo, .transIndex = PageContent::moveYTransIndex});
 }
 
 // Phases.
@@ -451,17 +456,17 @@ void MoreAppsScene::whenReachable(std::function<void()> action) {
   if (runtime().device().info().platform == OperatingSystem::android) {
     return services().connectivity.testConnection() ? action() : showNoInternetAlert();
   }
-  services().connectivity.testIsReachable(*this, [this, action](bool reachable) {
-    reachable ? action() : showNoInternetAlert();
-  });
+  services().connectivity.testIsReachable(
+      *this, [this, action](bool reachable) { reachable ? action() : showNoInternetAlert(); });
 }
 
 void MoreAppsScene::showNoInternetAlert() {
   const bool english = language_ == "en_us" || language_ == "en_uk";
-  runtime().stage().add<Alert>(AlertDef{.title = english ? "Warning" : "",
-                                        .message = services().language.getString("no internet b", TextGroup::moreApps).text,
-                                        .button = "Ok",
-                                        .onDismiss = [&navigation = navigation()] { navigation.hideNavigationBar(); }});
+  runtime().stage().add<Alert>(
+      AlertDef{.title = english ? "Warning" : "",
+               .message = services().language.getString("no internet b", TextGroup::moreApps).text,
+               .button = "Ok",
+               .onDismiss = [&navigation = navigation()] { navigation.hideNavigationBar(); }});
 }
 
 }  // namespace bw

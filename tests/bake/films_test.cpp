@@ -107,7 +107,6 @@ TEST(LoadingFilm, MovesOnBlack) {
     for (size_t c = 0; c < 3; ++c) EXPECT_LT(first.rgba[4 * at + c], 16);
   }
   EXPECT_GT(difference(first, film.frames[film.frames.size() / 2]), 0.3) << "stands still";
-
 }
 
 }  // namespace

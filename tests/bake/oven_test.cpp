@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string square(const std::string& color) {
-  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill=")" + color + "\"/></svg>";
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill=")" + color +
+         "\"/></svg>";
 }
 
 class Oven : public testing::Test {
@@ -41,13 +42,15 @@ class Oven : public testing::Test {
     catalogue.beginFamily("music", "1");
     catalogue.file("tune.txt", [score = catalogue.read("_scores/tune.txt")] { return score; });
     addSourceFolder(catalogue);
-    return runOven(jobsFor(catalogue, "core"), {.out = root_ / out, .cache = root_ / "cache", .only = only, .threads = 3});
+    return runOven(jobsFor(catalogue, "core"),
+                   {.out = root_ / out, .cache = root_ / "cache", .only = only, .threads = 3});
   }
 
   std::vector<std::string> outputs() const {
     std::vector<std::string> paths;
     for (const auto& entry : fs::recursive_directory_iterator(root_ / "out")) {
-      if (entry.is_regular_file() && entry.path().filename() != ".baked") paths.push_back(entry.path().lexically_relative(root_ / "out"));
+      if (entry.is_regular_file() && entry.path().filename() != ".baked")
+        paths.push_back(entry.path().lexically_relative(root_ / "out"));
     }
     return paths;
   }

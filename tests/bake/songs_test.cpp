@@ -82,7 +82,6 @@ int majorKeyOf(const test::Heard& song) {
   return best;
 }
 
-
 class BakedSong : public testing::TestWithParam<Song> {};
 
 TEST_P(BakedSong, IsInItsKeyAtTheLengthAndLoudnessOfASong) {
@@ -133,7 +132,8 @@ TEST(HomeSong, LoopsWithoutASeam) {
   };
   const auto changeAt = [&](size_t moment) { return std::abs(decibels(moment) - decibels(moment + length - window)); };
   double largest = 0;
-  for (size_t moment = window; moment + window < length; moment += 10 * ms) largest = std::max(largest, changeAt(moment));
+  for (size_t moment = window; moment + window < length; moment += 10 * ms)
+    largest = std::max(largest, changeAt(moment));
   EXPECT_LT(changeAt(0), largest + 1) << "the level jumps at the seam";
 }
 

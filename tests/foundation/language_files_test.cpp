@@ -22,22 +22,55 @@ using ::testing::StartsWith;
 
 // A device locale for each language, and the one that the language is chosen for.
 const std::map<std::string, std::string> kLocales{
-    {"ch_si", "zh_CN"}, {"ch_tr", "zh_TW"}, {"da", "da_DK"}, {"de", "de_DE"}, {"en_us", "en_US"}, {"en_uk", "en_GB"},
-    {"es", "es_ES"},    {"es_latin", "es_MX"}, {"fi", "fi_FI"}, {"fr", "fr_FR"}, {"hi", "hi_IN"}, {"in", "id_ID"},
-    {"it", "it_IT"},    {"ja", "ja_JP"},    {"ko", "ko_KR"}, {"nb", "nb_NO"}, {"nl", "nl_NL"}, {"pl", "pl_PL"},
-    {"pt", "pt_BR"},    {"ru", "ru_RU"},    {"sv", "sv_SE"}, {"th", "th_TH"}, {"ms", "ms_MY"}};
+    {"ch_si", "zh_CN"}, {"ch_tr", "zh_TW"},    {"da", "da_DK"}, {"de", "de_DE"}, {"en_us", "en_US"}, {"en_uk", "en_GB"},
+    {"es", "es_ES"},    {"es_latin", "es_MX"}, {"fi", "fi_FI"}, {"fr", "fr_FR"}, {"hi", "hi_IN"},    {"in", "id_ID"},
+    {"it", "it_IT"},    {"ja", "ja_JP"},       {"ko", "ko_KR"}, {"nb", "nb_NO"}, {"nl", "nl_NL"},    {"pl", "pl_PL"},
+    {"pt", "pt_BR"},    {"ru", "ru_RU"},       {"sv", "sv_SE"}, {"th", "th_TH"}, {"ms", "ms_MY"}};
 
 // What the screens ask for, the composed ids spelled out.
-const std::vector<std::string> kAskedForMain{
-    "parents", "get", "not enough credits", "grown-up", "press 1", "press 2", "press 3", "press 4", "press 5",
-    "press 6", "press 7", "press 8", "press 9", "planet", "levels:easy", "levels:hard", "complete previous",
-    "complete previous levels", "settings", "select levels", "easy word", "hard word", "num easy levels",
-    "num hard levels", "music", "new", "delete round", "delete popup title1", "delete popup title2",
-    "delete popup title3", "delete popup", "delete player", "cancel", "sound problems", "sound popup", "more info",
-    "no internet", "internet required", "switch difficulty title", "switch difficulty text"};
-const std::vector<std::string> kAskedForMoreApps{
-    "more apps caps", "watch video", "no internet b", "write a review", "review", "more", "try for free short",
-    "more apps"};
+const std::vector<std::string> kAskedForMain{"parents",
+                                             "get",
+                                             "not enough credits",
+                                             "grown-up",
+                                             "press 1",
+                                             "press 2",
+                                             "press 3",
+                                             "press 4",
+                                             "press 5",
+                                             "press 6",
+                                             "press 7",
+                                             "press 8",
+                                             "press 9",
+                                             "planet",
+                                             "levels:easy",
+                                             "levels:hard",
+                                             "complete previous",
+                                             "complete previous levels",
+                                             "settings",
+                                             "select levels",
+                                             "easy word",
+                                             "hard word",
+                                             "num easy levels",
+                                             "num hard levels",
+                                             "music",
+                                             "new",
+                                             "delete round",
+                                             "delete popup title1",
+                                             "delete popup title2",
+                                             "delete popup title3",
+                                             "delete popup",
+                                             "delete player",
+                                             "cancel",
+                                             "sound problems",
+                                             "sound popup",
+                                             "more info",
+                                             "no internet",
+                                             "internet required",
+                                             "switch difficulty title",
+                                             "switch difficulty text"};
+const std::vector<std::string> kAskedForMoreApps{"more apps caps",     "watch video", "no internet b",
+                                                 "write a review",     "review",      "more",
+                                                 "try for free short", "more apps"};
 
 struct RawEntry {
   std::string text;
@@ -127,8 +160,9 @@ TEST_F(LanguageFiles, EveryLanguageHasEveryTextWithItsPlaceholdersAndNumbers) {
         std::ranges::copy(placeholdersOf(read.text), std::back_inserter(placeholders[sentenceOf(id)]));
         std::ranges::copy(placeholdersOf(reference.text), std::back_inserter(englishPlaceholders[sentenceOf(id)]));
         for (const std::string& number : entry->second.numbers) {
-          const std::optional<double> value =
-              number == "custom1" ? read.custom1 : number == "custom2" ? read.custom2 : read.sizeOff;
+          const std::optional<double> value = number == "custom1"   ? read.custom1
+                                              : number == "custom2" ? read.custom2
+                                                                    : read.sizeOff;
           EXPECT_TRUE(value.has_value()) << number << " is not a number";
         }
       }
@@ -181,13 +215,21 @@ TEST_F(DrawnTexts, EveryLetterHasAGlyphAndTheGamesFontDrawsTheLatinLanguages) {
 }
 
 // Code points that may not begin a line, and ones that may not end it.
-bool isThaiMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E33 && c <= 0x0E3A) || (c >= 0x0E45 && c <= 0x0E4E); }
-bool isThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
+bool isThaiMark(char32_t c) {
+  return c == 0x0E31 || (c >= 0x0E33 && c <= 0x0E3A) || (c >= 0x0E45 && c <= 0x0E4E);
+}
+bool isThaiLeadingVowel(char32_t c) {
+  return c >= 0x0E40 && c <= 0x0E44;
+}
 bool isClosingPunctuation(char32_t c) {
   return c == U'、' || c == U'。' || c == U'，' || c == U'！' || c == U'？' || c == U'」' || c == U'”' || c == U'ー';
 }
-bool isDevanagariMark(char32_t c) { return (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F); }
-bool isCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x04FF; }
+bool isDevanagariMark(char32_t c) {
+  return (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F);
+}
+bool isCyrillic(char32_t c) {
+  return c >= 0x0400 && c <= 0x04FF;
+}
 
 std::u32string decode(std::string_view utf8) {
   std::u32string out;
@@ -207,8 +249,8 @@ TEST_F(DrawnTexts, LongTextsBreakBetweenWordsAndClusters) {
     language.loadLanguage(lang);
     for (const char* id : {"sound popup", "no internet", "switch difficulty text", "delete popup"}) {
       const std::string text = language.getString(id).text;
-      const TextLayout layout(text, {.font = language.fontsStyle1().regular, .fontSize = 50, .width = 500,
-                                     .locale = kLocales.at(lang)});
+      const TextLayout layout(
+          text, {.font = language.fontsStyle1().regular, .fontSize = 50, .width = 500, .locale = kLocales.at(lang)});
       const std::vector<int> starts = layout.lineStarts();
       EXPECT_GE(starts.size(), 2U) << lang << ": " << id;
       for (size_t line = 1; line < starts.size(); ++line) {

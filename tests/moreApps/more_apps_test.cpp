@@ -78,8 +78,8 @@ class MoreAppsTest : public ::testing::Test {
 
   // Runs the game up to the home scene with its corner icon in place.
   void start(bool trusted = true, DeviceInfo device = {}) {
-    driver = std::make_unique<Driver>(
-        playtest::DriverDef{.device = device, .server = server.url(), .certificate = trusted ? server.certificateFile() : ""});
+    driver = std::make_unique<Driver>(playtest::DriverDef{
+        .device = device, .server = server.url(), .certificate = trusted ? server.certificateFile() : ""});
     ASSERT_TRUE(driver->until("navHome"));
     ASSERT_TRUE(waitForIcon());
   }
@@ -218,9 +218,8 @@ TEST_F(MoreAppsTest, EveryFaultEndsQuietlyInTheBuiltInCatalogue) {
       {"redirect to a file", {.status = 302, .location = "file:///etc/hosts"}},
       {"path in the id", changed(featured("../../x", "")), true, true},
       {"file folder", changed(featured("pebblepond", "file:///tmp/"))},
-      {"file store link", changed([](AppsDocument& list) {
-         list["apps"]["bramblewick"]["ios"]["appStoreLink"] = "file:///etc/hosts";
-       })},
+      {"file store link",
+       changed([](AppsDocument& list) { list["apps"]["bramblewick"]["ios"]["appStoreLink"] = "file:///etc/hosts"; })},
       {"not a picture", changed(featured("pebblepond", "")), true, true},
   };
   server.answer("/graphics/new_icon.png", {.body = "not a picture"});
@@ -366,9 +365,8 @@ TEST_F(MoreAppsTest, TheIconTakesNoTapWhileItSlides) {
 
 TEST_F(MoreAppsTest, NoStoreThatForbidsLinksGetsAnIcon) {
   serveList(remoteList(server));
-  driver = std::make_unique<Driver>(playtest::DriverDef{.device = {.store = Store::samsung},
-                                                         .server = server.url(),
-                                                         .certificate = server.certificateFile()});
+  driver = std::make_unique<Driver>(playtest::DriverDef{
+      .device = {.store = Store::samsung}, .server = server.url(), .certificate = server.certificateFile()});
   ASSERT_TRUE(driver->until("navHome"));
   driver->wait(3s);
   EXPECT_EQ(data().icon(), nullptr);

@@ -143,9 +143,7 @@ TEST_F(SettingsTest, ANameThatDrawsNothingBecomesItsSlotsDefaultName) {
 }
 
 TEST_F(SettingsTest, ALabelGrowsFromItsLengthsSizeWhileItHasRoom) {
-  const struct {
-    std::string name;
-  } cases[] = {{"Abcdefghij"}, {std::string(32, 'W')}, {std::string(32, 'i')}};
+  const struct { std::string name; } cases[] = {{"Abcdefghij"}, {std::string(32, 'W')}, {std::string(32, 'i')}};
   openSettings([&] {
     usePlayers({1, 2, 3});
     for (int id = 1; id <= 3; ++id) profiles().setName(cases[id - 1].name, {.id = id});
@@ -353,15 +351,9 @@ TEST_F(NameCodesTest, ThePrefixCodeTakesExactlyOneDifficultyAndChapter) {
     int easyAfter;
     int hardAfter;
   } cases[] = {
-      {"-e-ch3", 0, 3, 0},
-      {"-h-ch2", 0, 0, 2},
-      {"-e-ch7", 0, ModeProgress::kAllFinished, 0},
-      {"-e-ch8", 0, 0, 0},
-      {"-e-ch0", 0, 0, 0},
-      {"-e-ch3x", 0, 0, 0},
-      {"-x-ch3", 0, 0, 0},
-      {"-e-ch3", 3, 3, 3},
-      {"-e-ch2", 3, 3, 3},
+      {"-e-ch3", 0, 3, 0}, {"-h-ch2", 0, 0, 2}, {"-e-ch7", 0, ModeProgress::kAllFinished, 0},
+      {"-e-ch8", 0, 0, 0}, {"-e-ch0", 0, 0, 0}, {"-e-ch3x", 0, 0, 0},
+      {"-x-ch3", 0, 0, 0}, {"-e-ch3", 3, 3, 3}, {"-e-ch2", 3, 3, 3},
   };
   for (const auto& [suffix, before, easyAfter, hardAfter] : cases) {
     profiles().setChaptersUnlockedTable({before, before});

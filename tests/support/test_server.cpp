@@ -39,7 +39,8 @@ Owned<X509> selfSignedCertificate(EVP_PKEY* key) {
   X509_NAME* name = X509_get_subject_name(made);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
   X509_set_issuer_name(made, name);
-  for (const auto& [id, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, {NID_basic_constraints, "CA:TRUE"}}) {
+  for (const auto& [id, value] :
+       {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, {NID_basic_constraints, "CA:TRUE"}}) {
     const Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value), X509_EXTENSION_free);
     X509_add_ext(made, extension.get(), -1);
   }
@@ -88,7 +89,8 @@ std::string applyRange(const std::string& head, ScriptedAnswer& answer) {
 
 std::string compose(const std::string& head, ScriptedAnswer answer) {
   std::string headers = applyRange(head, answer);
-  headers += "Content-Type: " + answer.contentType + "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n";
+  headers +=
+      "Content-Type: " + answer.contentType + "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n";
   if (!answer.location.empty()) headers += "Location: " + answer.location + "\r\n";
   if (answer.fault == ScriptedAnswer::Fault::cutShort) answer.body.resize(answer.body.size() / 2);
   return "HTTP/1.1 " + std::to_string(answer.status) + " Scripted\r\nAccept-Ranges: bytes\r\nConnection: close\r\n" +

@@ -280,9 +280,9 @@ bool Position::passPortal(int index) {
     leftToChance_ = true;
     if (careful()) return false;
     const CellSet obstacles = obstaclesFor(blocker);
-    const int side = !(obstacles & cellBit(row, column - 1)) && column > 1            ? -1
+    const int side = !(obstacles & cellBit(row, column - 1)) && column > 1                 ? -1
                      : !(obstacles & cellBit(row, column + 1)) && column < board_->columns ? 1
-                                                                                          : 0;
+                                                                                           : 0;
     if (side == 0 || state_.pieces[blocker].height > 1) return true;
     place(blocker, shifted(state_.pieces[blocker], 0, side));
   }

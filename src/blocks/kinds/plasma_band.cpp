@@ -44,7 +44,8 @@ std::vector<Sequence> extraSequences(const ImageSheet& sheet) {
   // The two poles flicker out of step.
   constexpr int kRightPoleLead = 14;
   std::vector<int> flicker = flickerFrames(sheet);
-  if (std::ssize(flicker) > kRightPoleLead) std::rotate(flicker.begin(), flicker.begin() + kRightPoleLead, flicker.end());
+  if (std::ssize(flicker) > kRightPoleLead)
+    std::rotate(flicker.begin(), flicker.begin() + kRightPoleLead, flicker.end());
   return {
       {.name = "idle_off_right", .frames = flicker},
       {.name = "drop1", .frames = sheet.numberedFrames("bubbles/inner_bubble1", 1, 30)},

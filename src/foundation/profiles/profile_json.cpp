@@ -136,7 +136,8 @@ BubblesWonNum readTotals(const Json& record) {
 Profile readPlayer(const Json& file, int id, const ProfileRules& rules) {
   Profile player = rules.newPlayer(id);
   player.isActive = member(file, "isActive") == true;
-  if (std::string name = ProfileRules::cutName(textOf(member(file, "name"))); !name.empty()) player.name = std::move(name);
+  if (std::string name = ProfileRules::cutName(textOf(member(file, "name"))); !name.empty())
+    player.name = std::move(name);
   player.gameDifficulty = parseDifficulty(textOf(member(file, "gameDifficulty"))).value_or(player.gameDifficulty);
   if (const Json& music = member(file, "musicEnabled"); music.is_boolean()) player.musicEnabled = music.get<bool>();
   player.charsUnlocked = rules.charsUnlocked(readCharacters(member(file, "charsUnlocked"), rules));
@@ -180,7 +181,8 @@ Json toJson(const Profile& player) {
     file["chaptersUnlockedTable"][toString(mode)] = progress.chaptersUnlocked;
     file[modeKey("bubbles", mode)] = toJson(progress.bubbles);
   }
-  for (const Currency currency : kCurrencies) file["bubblesWonNum"][toString(currency)] = player.bubblesWonNum[currency];
+  for (const Currency currency : kCurrencies)
+    file["bubblesWonNum"][toString(currency)] = player.bubblesWonNum[currency];
   return file;
 }
 

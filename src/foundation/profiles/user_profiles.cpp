@@ -113,7 +113,8 @@ void UserProfiles::activate(int id) {
 }
 
 std::optional<int> UserProfiles::activeId() const {
-  const auto active = std::ranges::find_if(slots_, [](const Slot& slot) { return slot.player && slot.player->isActive; });
+  const auto active =
+      std::ranges::find_if(slots_, [](const Slot& slot) { return slot.player && slot.player->isActive; });
   if (active == slots_.end()) return std::nullopt;
   return static_cast<int>(active - slots_.begin()) + 1;
 }

@@ -46,7 +46,8 @@ int UserProfiles::getLockedCharactersNum() const {
 PuzzleProgress UserProfiles::puzzleProgress(Whose whose) const {
   const ModeProgress* progress = progressOf(whose);
   if (!progress) return {};
-  return puzzleProgressOf(progress->allFinished() ? rules_.chapters(modeOf(whose)) : progress->chaptersUnlocked + 1, whose);
+  return puzzleProgressOf(progress->allFinished() ? rules_.chapters(modeOf(whose)) : progress->chaptersUnlocked + 1,
+                          whose);
 }
 
 PuzzleProgress UserProfiles::puzzleProgressOf(int chapter, Whose whose) const {
@@ -162,7 +163,8 @@ BubbleList UserProfiles::bubbles(int chapter, BubbleCategory category, Whose who
 void UserProfiles::setBubbles(int chapter, const BubbleList& list, Whose whose) {
   ModeProgress* progress = editProgress(whose);
   const Difficulty mode = modeOf(whose);
-  if (progress && rules_.hasChapter(mode, chapter)) progress->bubbles[chapter - 1] = rules_.bubbles(mode, chapter, list);
+  if (progress && rules_.hasChapter(mode, chapter))
+    progress->bubbles[chapter - 1] = rules_.bubbles(mode, chapter, list);
 }
 
 std::vector<BubbleList> UserProfiles::allBubbles(Whose whose) const {

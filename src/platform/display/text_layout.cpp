@@ -101,7 +101,9 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style)
 
 TextLayout::~TextLayout() = default;
 
-int TextLayout::unknownGlyphs() const { return pango_layout_get_unknown_glyphs_count(shaped_->layout); }
+int TextLayout::unknownGlyphs() const {
+  return pango_layout_get_unknown_glyphs_count(shaped_->layout);
+}
 
 std::vector<int> TextLayout::lineStarts() const {
   std::vector<int> starts;

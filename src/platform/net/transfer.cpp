@@ -27,8 +27,7 @@ std::string probeAddressOf(const std::string& url) {
 
 }  // namespace
 
-Transfer::Transfer(const std::string& url, Ms timeout)
-    : handle_(curl_easy_init(), curl_easy_cleanup) {
+Transfer::Transfer(const std::string& url, Ms timeout) : handle_(curl_easy_init(), curl_easy_cleanup) {
   if (!handle_ || !isWebAddress(url)) {
     finish(handle_ ? CURLE_URL_MALFORMAT : CURLE_FAILED_INIT);
     return;

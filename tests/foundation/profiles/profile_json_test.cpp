@@ -51,7 +51,8 @@ TEST_F(ProfileJson, BadValuesAreRepaired) {
     std::string repaired;  // What still differs from a new player.
   };
   const std::string name31(31, 'a');
-  const std::string oneChapterDone = R"("chaptersUnlockedTable": {"easy": 1, "hard": 0}, "puzzleProgressTable_e": [0,2,0,0,0,0,0],)";
+  const std::string oneChapterDone =
+      R"("chaptersUnlockedTable": {"easy": 1, "hard": 0}, "puzzleProgressTable_e": [0,2,0,0,0,0,0],)";
   const std::vector<Case> cases{
       {R"("isActive": 1, "name": 7, "gameDifficulty": "medium", "musicEnabled": "no")", ""},
       {R"("name": "")", ""},
@@ -117,7 +118,8 @@ TEST_F(ProfileJson, DeepNestingIsHarmlessWhereverItIs) {
 }
 
 TEST_F(ProfileJson, MangledFilesAlwaysSettle) {
-  const Json sound = newPlayerWith(R"("playChar": "3", "bubbles_e": [[[1,2,3,"star"], [4,5,6,"e"]],[],[],[],[],[],[]])");
+  const Json sound =
+      newPlayerWith(R"("playChar": "3", "bubbles_e": [[[1,2,3,"star"], [4,5,6,"e"]],[],[],[],[],[],[]])");
   const Json oddities = Json::parse(R"([null, true, -1, 0, 3, 7, 2.5, 1e308, -1e308, 2147483648, 18446744073709551615,
                                         "", "e", "22", "hard", [], {}, [[]], [1, 2, 3], {"chapter": 7, "level": 6}])");
   const Json leaves = sound.flatten();

@@ -99,7 +99,8 @@ TEST_F(ProfileStore, SavingSkipsWhatHasNotChangedUnlessToldOtherwise) {
 }
 
 TEST_F(ProfileStore, AFileThatIsNoProfileIsKeptAside) {
-  const std::vector<std::string> texts{R"({"isAvailable": true, "name": "Ann)", "", "[1]", R"({"isAvailable": 1})", "\xff"};
+  const std::vector<std::string> texts{R"({"isAvailable": true, "name": "Ann)", "", "[1]", R"({"isAvailable": 1})",
+                                       "\xff"};
   for (int id = 1; id <= 5; ++id) put(id, texts[id - 1]);
 
   const UserProfiles& profiles = start();

@@ -60,8 +60,8 @@ TEST_F(Progress, TheNextPuzzleIsNeverAClosedOne) {
     PuzzleId next;
   };
   profiles.setPuzzleProgressTable({0, 0, 5});
-  for (const Case& each : std::vector<Case>{{3, {3, 5}, {3, 6}}, {3, {3, 6}, {4, 1}}, {2, {3, 6}, {3, 1}},
-                                            {3, {4, 1}, {4, 1}}, {-1, {7, 6}, {1, 1}}}) {
+  for (const Case& each : std::vector<Case>{
+           {3, {3, 5}, {3, 6}}, {3, {3, 6}, {4, 1}}, {2, {3, 6}, {3, 1}}, {3, {4, 1}, {4, 1}}, {-1, {7, 6}, {1, 1}}}) {
     profiles.setChaptersUnlockedTable({.easy = each.finished});
     profiles.setPuzzleLastPlayed(each.from);
     ASSERT_EQ(profiles.puzzleLastPlayed(), each.from);
@@ -89,7 +89,8 @@ TEST_F(Progress, ForcedProgressOnlyGoesForward) {
 TEST_F(Progress, ATakenBubbleIsCreditedAndEmptied) {
   const BubbleEntry blank;
   const BubbleEntry withFifthValue{1, 1, 1, BubbleKind::e, {"5"}};
-  profiles.setBubbles(2, {{1, 2, 3, BubbleKind::bigStar}, {11, 2, 3, BubbleKind::heart}, {1, 1, 1, {}, {"\"ruby\"", "5"}}});
+  profiles.setBubbles(
+      2, {{1, 2, 3, BubbleKind::bigStar}, {11, 2, 3, BubbleKind::heart}, {1, 1, 1, {}, {"\"ruby\"", "5"}}});
   profiles.setBubblesWonNum(Currency::star, 5);
 
   EXPECT_FALSE(profiles.winBubble({.chapter = 2, .level = 1, .row = 3, .col = 2}));

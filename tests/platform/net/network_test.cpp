@@ -36,7 +36,8 @@ class NetworkTest : public RuntimeTest {
 
   bool download(const std::string& path, const std::string& fileName) {
     bool saved = false;
-    network.download(owner, {.url = server.url(path)}, fileName, [&](const HttpResponse& response) { saved = response.ok(); });
+    network.download(owner, {.url = server.url(path)}, fileName,
+                     [&](const HttpResponse& response) { saved = response.ok(); });
     tickUntilIdle();
     return saved;
   }

@@ -39,8 +39,8 @@ Svg goo(int calmFrame, double slosh) {
   const Shape top = curve(surface(static_cast<double>(calmFrame) / kCalmFrames, slosh));
   Shape body = top;
   body.lineTo({126, 114}).lineTo({-126, 114}).close();
-  const Paint depth = linearAt({{0, kGoo.alpha(0.82)}, {0.25, mix(kGoo, kDeepGoo, 0.2)}, {1, kDeepGoo}},
-                               {0, kSurfaceY}, {0, 114});
+  const Paint depth =
+      linearAt({{0, kGoo.alpha(0.82)}, {0.25, mix(kGoo, kDeepGoo, 0.2)}, {1, kDeepGoo}}, {0, kSurfaceY}, {0, 114});
   return body.fill(depth) + top.moved(0, 3).stroke(kGoo.lighter(0.45), 9) +
          top.moved(0, 19).stroke(kWhite.alpha(0.45), 5).clipped(rect(-88, -80, 52, 160) + rect(-24, -80, 14, 160));
 }

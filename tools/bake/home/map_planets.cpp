@@ -258,9 +258,8 @@ Svg glassPlanet() {
 
 // Drawn at twice this size behind the planet, of which only the outer ring shows.
 Svg planet7Glow() {
-  return circle({}, 191).fill(radial({{0.84, Color(0x7dffe3).alpha(0.95)},
-                                      {0.92, Color(0x9a8cff).alpha(0.7)},
-                                      {1, Color(0xff7ad8).alpha(0)}}));
+  return circle({}, 191).fill(
+      radial({{0.84, Color(0x7dffe3).alpha(0.95)}, {0.92, Color(0x9a8cff).alpha(0.7)}, {1, Color(0xff7ad8).alpha(0)}}));
 }
 
 // Creatures.

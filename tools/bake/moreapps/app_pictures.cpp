@@ -47,7 +47,8 @@ Svg frog(double size) {
   const double r = size / 2;
   const Svg eyeBump = shaded(circle({0, 0}, r * 0.34), 0x6ed66a, {.shine = 0});
   return groundShadow({0, r * 0.7}, size) + eyeBump.moved(-r * 0.45, -r * 0.5) + eyeBump.moved(r * 0.45, -r * 0.5) +
-         shaded(ellipse({0, 0}, r, r * 0.72), 0x6ed66a, {.markings = ellipse({0, r * 0.4}, r * 0.6, r * 0.3).fill(0xd8f7b8)}) +
+         shaded(ellipse({0, 0}, r, r * 0.72), 0x6ed66a,
+                {.markings = ellipse({0, r * 0.4}, r * 0.6, r * 0.3).fill(0xd8f7b8)}) +
          drawEye({.centre = {-r * 0.45, -r * 0.55}, .radius = r * 0.22, .look = {0.2, 0.3}}) +
          drawEye({.centre = {r * 0.45, -r * 0.55}, .radius = r * 0.22, .look = {0.2, 0.3}}) +
          smile({0, r * 0.05}, r * 0.8) + cheeks({0, 0}, r * 0.68, r * 0.12);
@@ -68,8 +69,10 @@ Svg pebbles(Point at, double size) {
 // Lumps of a cloud along its bottom line.
 Shape cloudShape(Point centre, double width) {
   const double w = width / 2;
-  return box({centre.x, centre.y + w * 0.15}, width, w * 0.7, w * 0.35) + circle({centre.x - w * 0.45, centre.y}, w * 0.42) +
-         circle({centre.x + w * 0.05, centre.y - w * 0.22}, w * 0.55) + circle({centre.x + w * 0.55, centre.y + w * 0.02}, w * 0.38);
+  return box({centre.x, centre.y + w * 0.15}, width, w * 0.7, w * 0.35) +
+         circle({centre.x - w * 0.45, centre.y}, w * 0.42) +
+         circle({centre.x + w * 0.05, centre.y - w * 0.22}, w * 0.55) +
+         circle({centre.x + w * 0.55, centre.y + w * 0.02}, w * 0.38);
 }
 
 Svg cloudFriend(Point centre, double width) {
@@ -77,7 +80,8 @@ Svg cloudFriend(Point centre, double width) {
   return shaded(cloudShape(centre, width), 0xffffff, {.light = 0.1, .dark = 0.12}) +
          drawEye({.centre = centre + Point(-w * 0.25, -w * 0.05), .radius = w * 0.11, .look = {0, 0.3}}) +
          drawEye({.centre = centre + Point(w * 0.2, -w * 0.05), .radius = w * 0.11, .look = {0, 0.3}}) +
-         smile(centre + Point(-w * 0.02, w * 0.12), w * 0.24) + cheeks(centre + Point(-w * 0.03, w * 0.1), w * 0.38, w * 0.07);
+         smile(centre + Point(-w * 0.02, w * 0.12), w * 0.24) +
+         cheeks(centre + Point(-w * 0.03, w * 0.1), w * 0.38, w * 0.07);
 }
 
 Svg crayon(Point tip, double length, double degrees, Color color) {
@@ -93,9 +97,10 @@ Svg giftBox(Point centre, double width) {
   const double w = width / 2;
   const Shape lid = box(centre + Point(0, -w * 0.42), width * 1.08, w * 0.36, w * 0.1);
   const Shape body = box(centre + Point(0, w * 0.22), width, w * 0.95, w * 0.12);
-  const Svg bow = (ellipse({-w * 0.2, 0}, w * 0.22, w * 0.13).rotated(-20) + ellipse({w * 0.2, 0}, w * 0.22, w * 0.13).rotated(20))
-                      .fill(0xffcf45)
-                      .moved(centre + Point(0, -w * 0.64));
+  const Svg bow =
+      (ellipse({-w * 0.2, 0}, w * 0.22, w * 0.13).rotated(-20) + ellipse({w * 0.2, 0}, w * 0.22, w * 0.13).rotated(20))
+          .fill(0xffcf45)
+          .moved(centre + Point(0, -w * 0.64));
   return groundShadow(centre + Point(0, w * 0.7), width) + shaded(body, 0x9b7bff) +
          box(centre + Point(0, w * 0.22), w * 0.24, w * 0.95).fill(0xffcf45) + shaded(lid, 0xb39aff) +
          box(centre + Point(0, -w * 0.42), w * 0.24, w * 0.36).fill(0xffd96b) + bow;
@@ -143,9 +148,8 @@ Svg pebblepondBanner() {
   const Svg ripples = ellipse({300, 470}, 260, 40).stroke(kWhite.alpha(0.3), 6) +
                       ellipse({300, 470}, 190, 26).stroke(kWhite.alpha(0.25), 5);
   return bannerBack(linearAt({{0, 0xffd9b8}, {0.45, 0x7fe0d4}, {1, 0x1e8fa8}}, {0, 0}, {0, 600})) +
-         ellipse({620, 700}, 900, 300).fill(0x2aa8b8) + ripples + lilyPad({300, 470}, 230) +
-         frog(260).moved(300, 380) + pebbles({620, 520}, 46) + lilyPad({1080, 520}, 120) +
-         name("Pebble Pond", {860, 250}, kWhite);
+         ellipse({620, 700}, 900, 300).fill(0x2aa8b8) + ripples + lilyPad({300, 470}, 230) + frog(260).moved(300, 380) +
+         pebbles({620, 520}, 46) + lilyPad({1080, 520}, 120) + name("Pebble Pond", {860, 250}, kWhite);
 }
 
 Svg cloudcraftsBanner() {

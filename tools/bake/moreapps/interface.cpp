@@ -38,8 +38,8 @@ Svg emptyIcon(double corner) {
 
 // Darkens the banners' top edge under the page's header.
 Svg bannerShadow() {
-  return rect(0, 0, 1246, 116).fill(linearAt({{0, kInk.alpha(0)}, {0.6, kInk.alpha(0.2)}, {1, kInk.alpha(0)}},
-                                             {0, 0}, {0, 116}));
+  return rect(0, 0, 1246, 116)
+      .fill(linearAt({{0, kInk.alpha(0)}, {0.6, kInk.alpha(0.2)}, {1, kInk.alpha(0)}}, {0, 0}, {0, 116}));
 }
 
 // Lets the banners through across the whole band.

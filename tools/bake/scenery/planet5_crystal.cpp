@@ -83,7 +83,8 @@ Svg sky() {
   const Svg mist = rect(0, 760, kSkyWidth, 800).fill(linear({{0, Color(0xffe6da).alpha(0)}, {0.5, 0xffeedd}}));
   return skyWash({{0, 0xee8fc4}, {0.35, 0xfbb9d2}, {0.68, 0xffe2d8}, {1, 0xfff5de}}) +
          glow({1180, 760}, 600, kWhite.alpha(0.45)) + island({620, 480}, 1) + island({1700, 380}, 0.7) +
-         island({1250, 620}, 0.42) + range.washed(0xd9a6f5, 0.45).faded(0.8) + mist + bank.fill(misty(0xfff8ee, 1080, 0xffe6de, 1380)) +
+         island({1250, 620}, 0.42) + range.washed(0xd9a6f5, 0.45).faded(0.8) + mist +
+         bank.fill(misty(0xfff8ee, 1080, 0xffe6de, 1380)) +
          bank.moved(-90, 230).fill(misty(0xfff8ee, 1310, 0xfcdde0, kSkyHeight));
 }
 

@@ -17,7 +17,8 @@ constexpr Color kStem = 0x3d8fc4;
 Terrain darkGlass() {
   return {.body = kGlass,
           .texture = facets(0.15, 12, 0x9f9bff),
-          .cap = {.light = 0xffa6f0, .deep = 0x9f4fe0,
+          .cap = {.light = 0xffa6f0,
+                  .deep = 0x9f4fe0,
                   .hem = "H84L68 18H22L8 2H-30L-48 24H-78L-96 0H-110",
                   .depth = 38,
                   .droop = 0,
@@ -86,8 +87,7 @@ Svg peaks(double y, double height, int count, const Paint& paint, int seed) {
 
 Svg sky() {
   return skyWash({{0, 0x060922}, {0.4, 0x0a1a44}, {0.72, 0x145577}, {1, 0x1d7c8c}}) + starDust(7, 1000) +
-         (aurora(430, 0.06, 0xb56bff, 0x5f4fe0, 5).faded(0.85) + aurora(760, -0.12, 0x4ff5b8, 0x2fc9e0, 2))
-             .blurred(7) +
+         (aurora(430, 0.06, 0xb56bff, 0x5f4fe0, 5).faded(0.85) + aurora(760, -0.12, 0x4ff5b8, 0x2fc9e0, 2)).blurred(7) +
          peaks(1130, 380, 8, misty(0x10305c, 760, 0x175f7e, 1160), 3) +
          peaks(1380, 330, 6, misty(0x0d2850, 1050, 0x124c6e, 1450), 8);
 }

@@ -72,18 +72,12 @@ void ParentsScene::create() {
 void ParentsScene::openContent() {
   closeContent(false);
   const auto thenTest = [this] {
-    gradualAlpha({.obj = panel_,
-                  .v1 = 1,
-                  .dur = kPanelFadeIn,
-                  .del = kTestDelay,
-                  .transIndex = kPanelSlot,
-                  .func = [this] { testConnection(); }});
+    gradualAlpha(
+        {.obj = panel_, .v1 = 1, .dur = kPanelFadeIn, .del = kTestDelay, .transIndex = kPanelSlot, .func = [this] {
+           testConnection();
+         }});
   };
-  gradualAlpha({.obj = panel_,
-                .v1 = 1,
-                .dur = kPanelFadeIn,
-                .transIndex = kPanelSlot,
-                .func = [this, thenTest] {
+  gradualAlpha({.obj = panel_, .v1 = 1, .dur = kPanelFadeIn, .transIndex = kPanelSlot, .func = [this, thenTest] {
                   waitingText_->isVisible = true;
                   thenTest();
                 }});
@@ -111,8 +105,8 @@ void ParentsScene::loadParentsPage(bool reachable) {
     return;
   }
   const ScreenMetrics& screen = services().screen;
-  WebView& view = add<WebView>(Vec2{ScreenMetrics::halfW, panel_->y + panelHeight_ / 2},
-                               Size{screen.screenW, panelHeight_});
+  WebView& view =
+      add<WebView>(Vec2{ScreenMetrics::halfW, panel_->y + panelHeight_ / 2}, Size{screen.screenW, panelHeight_});
   webView_ = view;
   view.load(address);
 }

@@ -167,8 +167,8 @@ void PlayerDropdown::layoutPills(bool repairEmptyNames) {
 void PlayerDropdown::fitLabel(const std::string& text, Text& label) const {
   label.setText(text);
   const double bytes = static_cast<double>(text.size());
-  double size = twoDistMatch(bytes, kShortName, UserProfiles::getMaxNameCharacters(), kSmallestLabel,
-                             kLargestLabel, true);
+  double size =
+      twoDistMatch(bytes, kShortName, UserProfiles::getMaxNameCharacters(), kSmallestLabel, kLargestLabel, true);
   label.setFontSize(size);
   while (label.width() < kLabelRoom && size != kLargestLabel) {
     size = std::min(size + 1, kLargestLabel);
@@ -252,13 +252,14 @@ void PlayerDropdown::startRename() {
   if (inputText_ || !at || !activePill_) return;
   Text& label = *activePill_->label;
   label.isVisible = false;
-  TextField& field = runtime().stage().add<TextField>(TextFieldDef{.centre = {ScreenMetrics::halfW - kFieldLeftOfCentre, *at},
-                                                                   .size = kFieldSize,
-                                                                   .text = label.text(),
-                                                                   .fontSize = std::floor(label.fontSize()),
-                                                                   .align = TextAlign::center,
-                                                                   .color = kLabelGrey,
-                                                                   .hasBackground = false});
+  TextField& field =
+      runtime().stage().add<TextField>(TextFieldDef{.centre = {ScreenMetrics::halfW - kFieldLeftOfCentre, *at},
+                                                    .size = kFieldSize,
+                                                    .text = label.text(),
+                                                    .fontSize = std::floor(label.fontSize()),
+                                                    .align = TextAlign::center,
+                                                    .color = kLabelGrey,
+                                                    .hasBackground = false});
   inputText_ = field;
   field.userInput.listen([this](InputPhase phase) { onNameFieldInput(phase); });
   field.takeKeyboardFocus();

@@ -39,10 +39,9 @@ PopupButton::PopupButton(Attach at, const Services& services, PopupButtonDef def
   back_->fill = {0, 0, 0};
   back_->toBack();
 
-  addTouchFeedback({.obj = *this,
-                    .sc = 1.14,
-                    .disableTouchesBelow = true,
-                    .beganCondition = [this] { return enabled_ && def_.isInteractive(); }});
+  addTouchFeedback({.obj = *this, .sc = 1.14, .disableTouchesBelow = true, .beganCondition = [this] {
+                      return enabled_ && def_.isInteractive();
+                    }});
   tap.listen([this](const TapEvent&) {
     if (enabled_ && def_.isInteractive()) onTapped();
     return true;
@@ -57,8 +56,7 @@ void PopupButton::onTapped() {
   if (def_.closeFunc) def_.closeFunc();
 }
 
-ConfirmPopup::ConfirmPopup(Attach at, const Services& services, ConfirmPopupDef def)
-    : Group(at), def_(std::move(def)) {
+ConfirmPopup::ConfirmPopup(Attach at, const Services& services, ConfirmPopupDef def) : Group(at), def_(std::move(def)) {
   Rect& veil = addVeil(*this, services.screen, 20);
   veil.fill = {0, 0, 0};
   veil.alpha = 0.6;

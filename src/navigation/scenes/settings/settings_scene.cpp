@@ -74,7 +74,8 @@ class SettingsPage : public Group, public Draggable {
       scene_.dropdown_->collapse();
     }
     if (!scene_.pageScrolls()) return true;
-    const bool taken = onTouchDragSimple(event, {.axis = Axis::y, .yMin = scene_.lowestPageY(), .yMax = scene_.topEdge_});
+    const bool taken =
+        onTouchDragSimple(event, {.axis = Axis::y, .yMin = scene_.lowestPageY(), .yMax = scene_.topEdge_});
     if (event.phase == TouchPhase::moved) scene_.lastDragStep_ = dragMoveY();
     return taken;
   }
@@ -82,8 +83,7 @@ class SettingsPage : public Group, public Draggable {
   void touchEnd(TouchEnd /*end*/) override {
     cancelTrans(*this, kMoveTransIndex);
     scene_.lastDragStep_ = dragMoveY();
-    const double target =
-        std::clamp(y + kFlingFactor * scene_.frameDragStep_, scene_.lowestPageY(), scene_.topEdge_);
+    const double target = std::clamp(y + kFlingFactor * scene_.frameDragStep_, scene_.lowestPageY(), scene_.topEdge_);
     const Ms dur = std::min(setDuration({0, y}, {0, target}, kGlideSpeed), kLongestGlide);
     moveXY({.obj = *this, .y = target, .dur = dur, .ease = Ease::outExpo, .transIndex = kMoveTransIndex});
   }
@@ -112,10 +112,10 @@ void SettingsScene::create() {
   planet.setPosition({ScreenMetrics::halfW, screen.botEdge - 230});
 
   buildSettingsPage();
-  soundsTable_.loadSounds({.dir = kSoundsCommonDir,
-                           .soundsInit = {{"tick3-low", "tick3-low.mp3"},
-                                          {"home_back", "home_back.mp3"},
-                                          {"level_tick", "level_tick.mp3"}}});
+  soundsTable_.loadSounds(
+      {.dir = kSoundsCommonDir,
+       .soundsInit = {
+           {"tick3-low", "tick3-low.mp3"}, {"home_back", "home_back.mp3"}, {"level_tick", "level_tick.mp3"}}});
   deletePopupCloseTime_ = -50000ms;
   addRuntimeListener([this] { trackPageDrag(); });
   page_->y = lowestPageY();
@@ -154,10 +154,10 @@ void SettingsScene::buildSettingsTop() {
 }
 
 void SettingsScene::createPlayersRow(double rowY) {
-  dropdown_ = &page_->add<PlayerDropdown>(
-      navigation(), PlayerDropdownDef{.customAfterSelect = [this] { refreshSettingsControls(); },
-                                      .getPageY = [this] { return page_->y; },
-                                      .inputTopLimit = topEdge_ + 70});
+  dropdown_ = &page_->add<PlayerDropdown>(navigation(),
+                                          PlayerDropdownDef{.customAfterSelect = [this] { refreshSettingsControls(); },
+                                                            .getPageY = [this] { return page_->y; },
+                                                            .inputTopLimit = topEdge_ + 70});
   dropdown_->setPosition({ScreenMetrics::halfW, rowY});
 
   addButton_ = &page_->add();
@@ -166,10 +166,9 @@ void SettingsScene::createPlayersRow(double rowY) {
   around.isVisible = false;
   around.isHitTestable = true;
   addButton_->add<Image>(kSettingsImgDir + "icon-add.png", 175, 175);
-  addTouchFeedback({.obj = *addButton_,
-                    .sc = kPressScale,
-                    .disableTouchesBelow = true,
-                    .beganCondition = [this] { return isInteractive_ && canAddPlayer(); }});
+  addTouchFeedback({.obj = *addButton_, .sc = kPressScale, .disableTouchesBelow = true, .beganCondition = [this] {
+                      return isInteractive_ && canAddPlayer();
+                    }});
   addButton_->tap.listen([this](const TapEvent&) {
     if (isInteractive_) addPlayer();
     return true;
@@ -266,10 +265,8 @@ void SettingsScene::createHelpLink() {
   area.isVisible = false;
   area.isHitTestable = true;
   link.setPosition({services().screen.rightEdge - 50 - text.width() / 2, kHelpLinkY});
-  addTouchFeedback({.obj = link,
-                    .sc = 1.05,
-                    .disableTouchesBelow = true,
-                    .beganCondition = [this] { return !soundPopup_; }});
+  addTouchFeedback(
+      {.obj = link, .sc = 1.05, .disableTouchesBelow = true, .beganCondition = [this] { return !soundPopup_; }});
   createTapArea(area, [this] { openSoundProblemsPopup(); });
 }
 
@@ -374,8 +371,7 @@ void SettingsScene::addPlayer() {
 }
 
 bool SettingsScene::canDeletePlayer() const {
-  return isInteractive_ && dropdown_->getAvailableNum() > 1 &&
-         runtime().now() - deletePopupCloseTime_ > kDeleteGap;
+  return isInteractive_ && dropdown_->getAvailableNum() > 1 && runtime().now() - deletePopupCloseTime_ > kDeleteGap;
 }
 
 void SettingsScene::askDeletePlayer() {
@@ -385,22 +381,23 @@ void SettingsScene::askDeletePlayer() {
   const TextEntry text = language.getString("delete popup");
   const TextEntry yes = language.getString("delete player");
   const TextEntry cancel = language.getString("cancel");
-  confirmPopup_ = add<ConfirmPopup>(
-      services(), ConfirmPopupDef{.title = composePopupTitle("delete popup title"),
-                                  .text = text.text,
-                                  .textFontOffset = text.custom1.value_or(0),
-                                  .yesText = yes.text,
-                                  .yesFontOffset = yes.custom1.value_or(0),
-                                  .yesAction = [this] { onDeleteConfirmed(); },
-                                  .cancelText = cancel.text,
-                                  .cancelFontOffset = cancel.custom1.value_or(0),
-                                  .backScaleX = 0.92,
-                                  .backScaleY = 0.92,
-                                  .id = kDeletePopupId,
-                                  .isInteractive = [this] { return isInteractive_; },
-                                  .onClose = [this](const std::string& id) {
-                                    if (id == kDeletePopupId) deletePopupCloseTime_ = runtime().now();
-                                  }});
+  confirmPopup_ = add<ConfirmPopup>(services(), ConfirmPopupDef{.title = composePopupTitle("delete popup title"),
+                                                                .text = text.text,
+                                                                .textFontOffset = text.custom1.value_or(0),
+                                                                .yesText = yes.text,
+                                                                .yesFontOffset = yes.custom1.value_or(0),
+                                                                .yesAction = [this] { onDeleteConfirmed(); },
+                                                                .cancelText = cancel.text,
+                                                                .cancelFontOffset = cancel.custom1.value_or(0),
+                                                                .backScaleX = 0.92,
+                                                                .backScaleY = 0.92,
+                                                                .id = kDeletePopupId,
+                                                                .isInteractive = [this] { return isInteractive_; },
+                                                                .onClose =
+                                                                    [this](const std::string& id) {
+                                                                      if (id == kDeletePopupId)
+                                                                        deletePopupCloseTime_ = runtime().now();
+                                                                    }});
   soundsTable_.playSound("home_back");
 }
 
