@@ -409,8 +409,9 @@ bool Player::perform(const Move& move, int levelNum) {
   return false;
 }
 
-// A piece that ran on past where its move was to leave it may have come to rest where a later move of it begins.
-// Its moves in between are then done, and the others' are still to be made.
+// A piece that ran on past where its move was to leave it may have come to rest where a later move of it begins,
+// or already where a later drag of it was to take it, having dropped down there. Its moves in between (and that drag)
+// are then done, and the others' are still to be made.
 bool Player::skipAhead(std::vector<Move>& moves, std::size_t failed, int levelNum) {
   const Move& move = moves[failed];
   for (std::size_t later = failed + 1; later < moves.size(); ++later) {
@@ -418,12 +419,18 @@ bool Player::skipAhead(std::vector<Move>& moves, std::size_t failed, int levelNu
     if (then.kind != move.kind) continue;
     const Cell start{then.row, then.column, levelNum};
     const Block* piece = findPiece(then, levelNum, start);
-    if (!piece || !piece->cell.samePlace(start)) continue;
-    out_ << "level " << levelNum << ": " << toString(move) << ": the finger goes on from " << toString(then) << "\n";
+    if (!piece) continue;
+    const bool atItsStart = piece->cell.samePlace(start);
+    const bool atItsEnd = then.action == Action::drag && piece->cell.levelNum == levelNum &&
+                          piece->cell.column == then.target && piece->cell.row >= then.row;
+    if (!atItsStart && !atItsEnd) continue;
+    out_ << "level " << levelNum << ": " << toString(move) << ": the finger goes on "
+         << (atItsStart ? "from " : "after ") << toString(then) << "\n";
     const auto isSkipped = [&](const Move& each) { return each.kind == move.kind; };
+    const std::size_t end = atItsStart ? later : later + 1;
     moves.erase(std::remove_if(moves.begin() + static_cast<std::ptrdiff_t>(failed) + 1,
-                               moves.begin() + static_cast<std::ptrdiff_t>(later), isSkipped),
-                moves.begin() + static_cast<std::ptrdiff_t>(later));
+                               moves.begin() + static_cast<std::ptrdiff_t>(end), isSkipped),
+                moves.begin() + static_cast<std::ptrdiff_t>(end));
     return true;
   }
   return false;
