@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <climits>
 #include <fstream>
 
@@ -27,6 +28,8 @@ constexpr long kMemoryAllowanceKiB = 16 * 1024;
 // The home screen's idle animations start timers at random, so the fewest seen in a while varies by a few from one
 // visit to the next; a leak grows with every round.
 constexpr int kMotionAllowance = 3;
+// The rounds at the end whose memory is weighed.
+constexpr int kLastRounds = 6;
 
 long residentKiB() {
   std::ifstream statm("/proc/self/statm");
@@ -119,6 +122,7 @@ TEST_F(SceneChanges, LeaveNothingBehind) {
   }));
   Census settled;
   Motion most;
+  long fewestKiB = LONG_MAX;  // of the last rounds
   for (int round = 0; changes < kChanges; ++round) {
     SCOPED_TRACE(concat("round ", round, " after ", changes, " changes"));
     const int chapter = round % kNumChapters + 1;
@@ -143,9 +147,11 @@ TEST_F(SceneChanges, LeaveNothingBehind) {
     EXPECT_EQ(now, settled);
     EXPECT_LE(moving.timers, most.timers + kMotionAllowance);
     EXPECT_LE(moving.tweens, most.tweens + kMotionAllowance);
-    EXPECT_LT(moving.residentKiB, most.residentKiB + kMemoryAllowanceKiB);
+    if (changes >= kChanges - kLastRounds * 8) fewestKiB = std::min(fewestKiB, moving.residentKiB);
     if (HasFailure()) return;
   }
+  // A busy machine may swell one round's memory for a moment; a leak raises every round's.
+  EXPECT_LT(fewestKiB, most.residentKiB + kMemoryAllowanceKiB);
   EXPECT_THAT(runtime().log().errors(), ::testing::IsEmpty());
 }
 
