@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
 #include "playtest/driver.h"
+#include "support/find_node.h"
 
 namespace bw {
 namespace {
@@ -21,17 +22,6 @@ constexpr Ms kInteractive = 1000ms;
 
 std::string sceneOf(Driver& driver) {
   return driver.runtime().scenes().currentName();
-}
-
-template <typename T>
-T* find(Node& node) {
-  if (auto* found = dynamic_cast<T*>(&node)) return found;
-  if (auto* group = dynamic_cast<Group*>(&node)) {
-    for (int index = 0; index < group->numChildren(); ++index) {
-      if (T* found = find<T>(group->child(index))) return found;
-    }
-  }
-  return nullptr;
 }
 
 bool lockShows(Node& node) {
@@ -68,7 +58,7 @@ TEST(Home, TheNameLeadsToSettingsAtATapAndFoldsAwayUnderAFingerThatSlidesOff) {
     ASSERT_TRUE(driver.until("navHome"));
     driver.wait(kInteractive);
     driver.tap(kPlayerName);
-    EXPECT_EQ(find<SettingsButton>(*driver.runtime().scenes().current())->state(), SettingsButton::State::name);
+    EXPECT_EQ(findNode<SettingsButton>(*driver.runtime().scenes().current())->state(), SettingsButton::State::name);
     EXPECT_TRUE(driver.until("navSettings"));
   }
   {
@@ -79,7 +69,7 @@ TEST(Home, TheNameLeadsToSettingsAtATapAndFoldsAwayUnderAFingerThatSlidesOff) {
     driver.move(1, kPlayerName + Vec2{-400, 600});
     driver.up(1);
     driver.wait(100ms);
-    const SettingsButton& button = *find<SettingsButton>(*driver.runtime().scenes().current());
+    const SettingsButton& button = *findNode<SettingsButton>(*driver.runtime().scenes().current());
     EXPECT_EQ(button.state(), SettingsButton::State::animating);
     driver.wait(1000ms);
     EXPECT_EQ(button.state(), SettingsButton::State::gear);

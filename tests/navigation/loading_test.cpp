@@ -7,22 +7,12 @@
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
 #include "playtest/driver.h"
+#include "support/find_node.h"
 
 namespace bw {
 namespace {
 
 using playtest::Driver;
-
-template <class Kind>
-Kind* find(Node& node) {
-  if (auto* found = dynamic_cast<Kind*>(&node)) return found;
-  if (auto* group = dynamic_cast<Group*>(&node)) {
-    for (int index = 0; index < group->numChildren(); ++index) {
-      if (Kind* found = find<Kind>(group->child(index))) return found;
-    }
-  }
-  return nullptr;
-}
 
 // Desktop builds for a store go straight on behind the still; the others play the film and go on once it plays.
 TEST(Loading, PlaysItsFilmWhereThePlatformHasOneAndAsksForTheGameEitherWay) {
@@ -42,15 +32,15 @@ TEST(Loading, PlaysItsFilmWhereThePlatformHasOneAndAsksForTheGameEitherWay) {
     driver.app().navigation().onLoading(1);
     ASSERT_TRUE(driver.until("navLoading"));
     Scene& loading = *driver.runtime().scenes().current();
-    EXPECT_EQ(find<VideoPlayer>(loading) != nullptr, film) << static_cast<int>(device.platform);
-    ASSERT_NE(find<Image>(loading), nullptr);
-    EXPECT_EQ(find<Image>(loading)->alpha, 1);
+    EXPECT_EQ(findNode<VideoPlayer>(loading) != nullptr, film) << static_cast<int>(device.platform);
+    ASSERT_NE(findNode<Image>(loading), nullptr);
+    EXPECT_EQ(findNode<Image>(loading)->alpha, 1);
     // Past the 2 ms that a build without the film waits, and before the 50 ms that follow the start of a film.
     driver.wait(20ms);
     EXPECT_EQ(driver.runtime().scenes().isChanging(), !film) << static_cast<int>(device.platform);
     // The screen never goes black between the still and the film's first picture.
-    if (const VideoPlayer* video = find<VideoPlayer>(loading)) {
-      EXPECT_EQ(find<Image>(loading)->alpha, video->filmSize() == Size{} ? 1 : 0);
+    if (const VideoPlayer* video = findNode<VideoPlayer>(loading)) {
+      EXPECT_EQ(findNode<Image>(loading)->alpha, video->filmSize() == Size{} ? 1 : 0);
     }
     EXPECT_TRUE(driver.until("game"));
   }
