@@ -75,5 +75,44 @@ TEST(Scenery, OnlyChaptersWithWallsTakeOne) {
   }
 }
 
+// The inside of the craft shows only within its hull: a patch of it in the open is refused, one that the hull holds
+// is not, wherever the hull meets it.
+TEST(Scenery, ASpacecraftWallNeedsItsHull) {
+  struct Case {
+    std::string_view rows;
+    bool isHeld;
+  };
+  const Case cases[] = {
+      {"........#  .;;;.....\n"
+       "........#  .;;;.....\n",
+       false},
+      {"=...=...#  .;;;.....\n"
+       "=...=...#  .;;;.....\n",
+       true},
+      {"...=....#  ;;;......\n"
+       "........#  ;;;......\n",
+       true},
+      {"....=...#  ;;.......\n"
+       "........#  ;;.......\n",
+       false},
+  };
+  for (const Case& wanted : cases) {
+    SCOPED_TRACE(wanted.rows);
+    const Design design("puzzle start 5,1\n" + std::string(wanted.rows) +
+                        "........#  .........\n"
+                        "........#  .........\n"
+                        "........#  .........\n"
+                        "........G  .........\n"
+                        "#########  .........\n");
+    for (const int chapterNum : {4, 6}) {
+      if (wanted.isHeld) {
+        EXPECT_NO_THROW(LevelScenery(design, chapterNum, 1));
+      } else {
+        EXPECT_THROW(LevelScenery(design, chapterNum, 1), DesignError);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bw
