@@ -199,9 +199,12 @@ bool LevelScenery::suits(SceneryLetter letter, Cell cell) const {
 int LevelScenery::crowding(SceneryLetter letter, Cell cell) const {
   constexpr int kNeighbourCost = 80;
   constexpr int kPoorPlaceCost = 50;
+  constexpr int kLastResortCost = 1000;
   int cost = cell.column > level_.columns() ? kPoorPlaceCost : 0;
   const bool isHole = letter == SceneryLetter::hole || letter == SceneryLetter::drippingHole;
   if (isHole && design_.at(cell) == MapLetter::soil) cost += kPoorPlaceCost;
+  // A bush is wide enough to hide the mouth of a gate's tube, so it stands there only when nothing else suits.
+  if (letter == SceneryLetter::bush && design_.at(cell.beside(Side::left)) == MapLetter::gate) cost += kLastResortCost;
   for (int row = cell.row - 1; row <= cell.row + 1; ++row) {
     for (int column = cell.column - 2; column <= cell.column + 2; ++column) {
       if (letterAt({row, column}) == SceneryLetter::none) continue;
