@@ -114,5 +114,24 @@ TEST(Scenery, ASpacecraftWallNeedsItsHull) {
   }
 }
 
+// A bush keeps clear of the mouth of the tube that leaves the gate before it, though the patches leave the least
+// crowded place there, unless the level has no other place.
+TEST(Scenery, ABushStandsAtTheMouthOfAGateOnlyForWantOfRoom) {
+  constexpr std::string_view kLevels =
+      "puzzle start 6,1\n"
+      ".........\n.........\n.........\n.........\n.........\n"
+      "........G\n"
+      "#########\n"
+      "runner side right start 6,1\n"
+      ".........  .........\n.........  .........\n.........  .........\n.........  .........\n"
+      ".........  .........\n";
+  for (const std::string_view floor : {".........", ".********"}) {
+    SCOPED_TRACE(floor);
+    const Design design(std::string(kLevels) + std::string(floor) + "  .........\n#########  ..ppppppp\nscatter t 1\n");
+    const LevelScenery scenery(design, 4, 2);
+    EXPECT_EQ(scenery.at(6, 1).inFront.empty(), floor.back() == '.');
+  }
+}
+
 }  // namespace
 }  // namespace bw
