@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "content/block_codes.h"
@@ -114,7 +115,43 @@ LevelScenery::LevelScenery(const Design& design, int chapterNum, int levelNum)
       (isWall ? letters_ : walls_)[row][column] = static_cast<char>(SceneryLetter::none);
     }
   }
+  requireCraftAroundInnerWalls();
   for (const Scatter& wanted : level_.scatter) scatter(wanted);
+}
+
+// The inside of a spacecraft shows only where its hull holds it: a patch of inner wall with no hull beside it would
+// stand in the open as a dark slab.
+void LevelScenery::requireCraftAroundInnerWalls() const {
+  const auto isCraft = [](MapLetter letter) {
+    return letter == MapLetter::hull || letter == MapLetter::spacecraft || letter == MapLetter::spacecraftPart;
+  };
+  std::vector<std::vector<bool>> seen(walls_.size());
+  for (std::size_t row = 0; row < walls_.size(); ++row) seen[row].assign(walls_[row].size(), false);
+  for (int row = 1; row <= level_.rows(); ++row) {
+    for (int column = 1; column <= level_.width(); ++column) {
+      const Cell start{row, column, levelNum_};
+      if (wallAt(start) != SceneryLetter::innerWall || seen[row - 1][column - 1]) continue;
+      bool isHeld = false;
+      std::vector<Cell> patch{start};
+      seen[row - 1][column - 1] = true;
+      while (!patch.empty()) {
+        const Cell cell = patch.back();
+        patch.pop_back();
+        isHeld = isHeld || isCraft(design_.at(cell));
+        for (const Side side : kSides) {
+          const Cell next = cell.beside(side);
+          isHeld = isHeld || isCraft(design_.at(next));
+          if (wallAt(next) != SceneryLetter::innerWall || seen[next.row - 1][next.column - 1]) continue;
+          seen[next.row - 1][next.column - 1] = true;
+          patch.push_back(next);
+        }
+      }
+      if (!isHeld) {
+        throw DesignError("the spacecraft wall at " + std::to_string(row) + "," + std::to_string(column) +
+                          " has no hull around it");
+      }
+    }
+  }
 }
 
 // Each one goes to the least crowded cell that suits it, so that they spread over the level.
@@ -162,9 +199,12 @@ bool LevelScenery::suits(SceneryLetter letter, Cell cell) const {
 int LevelScenery::crowding(SceneryLetter letter, Cell cell) const {
   constexpr int kNeighbourCost = 80;
   constexpr int kPoorPlaceCost = 50;
+  constexpr int kLastResortCost = 1000;
   int cost = cell.column > level_.columns() ? kPoorPlaceCost : 0;
   const bool isHole = letter == SceneryLetter::hole || letter == SceneryLetter::drippingHole;
   if (isHole && design_.at(cell) == MapLetter::soil) cost += kPoorPlaceCost;
+  // A bush is wide enough to hide the mouth of a gate's tube, so it stands there only when nothing else suits.
+  if (letter == SceneryLetter::bush && design_.at(cell.beside(Side::left)) == MapLetter::gate) cost += kLastResortCost;
   for (int row = cell.row - 1; row <= cell.row + 1; ++row) {
     for (int column = cell.column - 2; column <= cell.column + 2; ++column) {
       if (letterAt({row, column}) == SceneryLetter::none) continue;

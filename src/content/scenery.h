@@ -26,13 +26,14 @@ struct CellScenery {
 // The scenery of one level: the letters written beside its map, and the scattered ones given their cells.
 class LevelScenery {
  public:
-  // Throws DesignError when the level has no room for what it scatters, or asks for a wall that its chapter has no
-  // pictures for.
+  // Throws DesignError when the level has no room for what it scatters, asks for a wall that its chapter has no
+  // pictures for, or shows the inside of a spacecraft where no hull is.
   LevelScenery(const Design& design, int chapterNum, int levelNum);
 
   CellScenery at(int row, int column) const;
 
  private:
+  void requireCraftAroundInnerWalls() const;
   void scatter(const Scatter& wanted);
   bool suits(SceneryLetter letter, Cell cell) const;
   int crowding(SceneryLetter letter, Cell cell) const;

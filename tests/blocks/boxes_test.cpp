@@ -101,5 +101,36 @@ TEST_F(BoxSounds, ACrateSoundsDifferentlyOnTheCharacterAndOnTheGround) {
   }
 }
 
+// A box that rests under the finger keeps its slide loop going, silently, so that a stop-and-go drag does not stutter.
+TEST_F(BoxSounds, ASlideGoesQuietWhileTheBoxRestsAndOnWhenItMovesAgain) {
+  Block& cake = playRows({"X........", "#########"}, {'C', BlockName::cake});
+  const auto isALoopSilent = [this] {
+    for (int channel = 1; channel <= Mixer::kChannelCount; ++channel) {
+      if (runtime.mixer().isActive(channel) && runtime.mixer().volume(channel) == 0) return true;
+    }
+    return false;
+  };
+  Vec2 finger = cake.position();
+  // Within the cell, which the box does not leave.
+  const auto pull = [&](double step) {
+    for (int count = 0; count < 30; ++count) {
+      finger.x += step;
+      touch(TouchPhase::moved, finger);
+    }
+  };
+
+  touch(TouchPhase::began, finger);
+  pull(3);
+  EXPECT_TRUE(cake.soundsTable.isSoundPlaying("slide1"));
+  EXPECT_FALSE(isALoopSilent());
+  wait(500ms);
+  EXPECT_TRUE(cake.soundsTable.isSoundPlaying("slide1"));
+  EXPECT_TRUE(isALoopSilent());
+  pull(-3);
+  EXPECT_FALSE(isALoopSilent());
+  touch(TouchPhase::ended, finger);
+  EXPECT_EQ(timesPlayed("cake_drag.mp3"), 1);
+}
+
 }  // namespace
 }  // namespace bw::test

@@ -1,3 +1,9 @@
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+#include "blocks/mechanisms_fixture.h"
+#include "platform/display/text.h"
 #include "support/world_fixture.h"
 
 namespace bw::test {
@@ -81,6 +87,33 @@ TEST_F(PuzzleBubbles, ATakenBubbleStaysGoneThroughAReset) {
   EXPECT_FALSE(star);
   EXPECT_TRUE(getAllBlocksWithTargetName(level(), BlockName::bubble).empty());
   EXPECT_EQ(errorResets, 0);
+}
+
+using BubblePops = MechanismTest;
+
+// A cluster of small bubbles pops as one, yet each shows what it paid, on the side away from the character.
+TEST_F(BubblePops, EachShowsItsPointsButACloseClusterPopsOnce) {
+  playRows({"*.*..P..$", "#########"});
+  const BlockList bubbles = getAllBlocksWithTargetName(level(), BlockName::bubble);
+  ASSERT_EQ(bubbles.size(), 3);
+  std::vector<Ref<Block>> taken(bubbles.begin(), bubbles.end());
+  taken[0]->as<Collectible>()->take();
+  wait(50ms);
+  taken[1]->as<Collectible>()->take();
+  taken[2]->as<Collectible>()->take();
+  tick(2);
+  EXPECT_EQ(timesPlayed("/pop1.mp3"), 1);
+  EXPECT_EQ(timesPlayed("/pop2.mp3"), 0);
+  EXPECT_EQ(timesPlayed("/pop_big.mp3"), 1);
+
+  std::vector<std::tuple<std::string, double, double>> shown;
+  for (const Ref<Node>& node : level().getChapter().frontGridObjects.children()) {
+    if (const auto* text = dynamic_cast<const Text*>(node.get()))
+      shown.emplace_back(text->text(), text->x, text->fontSize());
+  }
+  EXPECT_THAT(shown, ::testing::UnorderedElementsAre(std::tuple("+1", taken[0]->x - 80, 80.0),
+                                                     std::tuple("+1", taken[1]->x - 80, 80.0),
+                                                     std::tuple("+10", taken[2]->x + 80, 100.0)));
 }
 
 }  // namespace

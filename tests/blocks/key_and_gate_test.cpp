@@ -1,3 +1,5 @@
+#include "platform/audio/mixer.h"
+#include "platform/display/sprite.h"
 #include "support/world_fixture.h"
 
 namespace bw::test {
@@ -109,6 +111,36 @@ TEST_F(KeyAndGate, AResetAtAnyMomentAfterTheTakingRestoresBoth) {
     dragToColumn(character(), 9);
     EXPECT_TRUE(gate->charHasEntered);
   }
+}
+
+// The door sounds only for what it really does: no closing sound for a door that opens before it shuts, no second
+// opening sound, and none at all from a reset.
+TEST_F(KeyAndGate, TheDoorSoundsOnlyForWhatItDoes) {
+  int opened = 0;
+  int closed = 0;
+  Owner listening;
+  runtime.mixer().started.connect(listening, [&](const std::string& path) {
+    opened += path.ends_with("gate_open.mp3") ? 1 : 0;
+    closed += path.ends_with("gate_close.mp3") ? 1 : 0;
+  });
+  start(buildTable({.chapterNum = 1, .firstGridLevel = 0},
+                   "puzzle start 5,3\n.........\n.........\n.........\n.........\n........G\n"
+                   "#########\n#########\n" +
+                       std::string(kBeyond) + std::string(kLastLevel)));
+  tick(10);
+  gate = find(BlockName::gate)->as<GateBlock>();
+  const auto& door = dynamic_cast<const Sprite&>(*gate->getFrontObjects().back());
+  gate->open();
+  wait(1s);
+  gate->open();
+  wait(1s);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 0);
+
+  reset();
+  wait(2s);
+  EXPECT_EQ(door.sequence(), "closed");
+  EXPECT_EQ(closed, 0);
 }
 
 }  // namespace

@@ -75,5 +75,63 @@ TEST(Scenery, OnlyChaptersWithWallsTakeOne) {
   }
 }
 
+// The inside of the craft shows only within its hull: a patch of it in the open is refused, one that the hull holds
+// is not, wherever the hull meets it.
+TEST(Scenery, ASpacecraftWallNeedsItsHull) {
+  struct Case {
+    std::string_view rows;
+    bool isHeld;
+  };
+  const Case cases[] = {
+      {"........#  .;;;.....\n"
+       "........#  .;;;.....\n",
+       false},
+      {"=...=...#  .;;;.....\n"
+       "=...=...#  .;;;.....\n",
+       true},
+      {"...=....#  ;;;......\n"
+       "........#  ;;;......\n",
+       true},
+      {"....=...#  ;;.......\n"
+       "........#  ;;.......\n",
+       false},
+  };
+  for (const Case& wanted : cases) {
+    SCOPED_TRACE(wanted.rows);
+    const Design design("puzzle start 5,1\n" + std::string(wanted.rows) +
+                        "........#  .........\n"
+                        "........#  .........\n"
+                        "........#  .........\n"
+                        "........G  .........\n"
+                        "#########  .........\n");
+    for (const int chapterNum : {4, 6}) {
+      if (wanted.isHeld) {
+        EXPECT_NO_THROW(LevelScenery(design, chapterNum, 1));
+      } else {
+        EXPECT_THROW(LevelScenery(design, chapterNum, 1), DesignError);
+      }
+    }
+  }
+}
+
+// A bush keeps clear of the mouth of the tube that leaves the gate before it, though the patches leave the least
+// crowded place there, unless the level has no other place.
+TEST(Scenery, ABushStandsAtTheMouthOfAGateOnlyForWantOfRoom) {
+  constexpr std::string_view kLevels =
+      "puzzle start 6,1\n"
+      ".........\n.........\n.........\n.........\n.........\n"
+      "........G\n"
+      "#########\n"
+      "runner side right start 6,1\n"
+      ".........  .........\n.........  .........\n.........  .........\n.........  .........\n"
+      ".........  .........\n";
+  for (const std::string_view floor : {".........", ".********"}) {
+    SCOPED_TRACE(floor);
+    const Design design(std::string(kLevels) + std::string(floor) + "  .........\n#########  ..ppppppp\nscatter t 1\n");
+    const LevelScenery scenery(design, 4, 2);
+    EXPECT_EQ(scenery.at(6, 1).inFront.empty(), floor.back() == '.');
+  }
+}
+
 }  // namespace
 }  // namespace bw

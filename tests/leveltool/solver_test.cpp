@@ -123,6 +123,7 @@ TEST(Review, FindsWhatWouldStopAChild) {
            {"###1#*+*+", "##.##*+*+", 4, "trapped"},
            {">>..#....", ">>..#..*.", 4, "5,8 cannot be reached"},
            {"#*+*+", "#***+", 4, "alternate"},
+           {"*+*+$........", "*+*+$........  .t....B...t..", 5, "two ornaments"},
        }) {
     const std::vector<LevelReview> reviews = review(Design(spoilt(each.sound, each.faulty)));
     EXPECT_THAT(reviews.at(each.levelNum - 1).faults, Contains(HasSubstr(each.fault)));

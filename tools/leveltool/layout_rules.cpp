@@ -122,6 +122,27 @@ class LayoutCheck {
               return isBubble(letter) && (letter == MapLetter::bigBubble) == (cell.column == 5);
             }),
             "the last level is a bare floor with four small bubbles and the big one");
+
+    // Over its floor the level holds one or two ornaments. Plants and trunks stand outside the grid, and what is
+    // scattered in the ground lies in the floor.
+    const auto isOrnament = [](SceneryLetter letter) {
+      using enum SceneryLetter;
+      return letter != none && letter != flower && letter != darkFlower && letter != grass && letter != trunk;
+    };
+    const auto liesInTheGround = [](SceneryLetter letter) {
+      using enum SceneryLetter;
+      return letter == patch || letter == eye || letter == hole || letter == drippingHole || letter == hullDetail;
+    };
+    int ornaments = 0;
+    for (int row = 1; row < std::min(kRows, level_.rows() + 1); ++row) {
+      const std::string& letters = level_.scenery[row - 1];
+      ornaments += static_cast<int>(std::count_if(
+          letters.begin(), letters.end(), [&](char letter) { return isOrnament(static_cast<SceneryLetter>(letter)); }));
+    }
+    for (const Scatter& wanted : level_.scatter) {
+      if (isOrnament(wanted.letter) && !liesInTheGround(wanted.letter)) ornaments += wanted.count;
+    }
+    require(ornaments <= 2, "the last level shows at most two ornaments over its floor");
   }
 
   const Design& design_;

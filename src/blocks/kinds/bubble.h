@@ -24,6 +24,7 @@ class Bubble : public Collectible {
   void take() override;
   // Until then it is still and has no body, so it cannot be taken.
   void goneOnCurrentMatrix() override;
+  // A reset gives every block its default gravity, under which a bubble would drop out of its cell.
   void reset() override { setGravityScale(0); }
 
  private:

@@ -65,8 +65,8 @@ struct ElementEntry {
   std::optional<BlockName> forceName;
 
   // Animated drops.
-  int num = 1;
-  int numFrames = 0;
+  int num = 2;
+  int numFrames = 1;
   DropFormat format = DropFormat::separated;
   bool takePosFromHole = false;
 
