@@ -122,8 +122,6 @@ class UserProfiles {
 
   BubbleList bubbles(int chapter, BubbleCategory category = BubbleCategory::all, Whose whose = {}) const;
   void setBubbles(int chapter, const BubbleList& list, Whose whose = {});
-  std::vector<BubbleList> allBubbles(Whose whose = {}) const;
-  void setAllBubbles(const std::vector<BubbleList>& lists, Whose whose = {});
   BubblesWonNum bubblesWonNum(Whose whose = {}) const;
   int bubblesWonNum(Currency currency, Whose whose = {}) const { return bubblesWonNum(whose)[currency]; }
   void setBubblesWonNum(BubblesWonNum totals, Whose whose = {});

@@ -167,15 +167,6 @@ void UserProfiles::setBubbles(int chapter, const BubbleList& list, Whose whose) 
     progress->bubbles[chapter - 1] = rules_.bubbles(mode, chapter, list);
 }
 
-std::vector<BubbleList> UserProfiles::allBubbles(Whose whose) const {
-  const ModeProgress* progress = progressOf(whose);
-  return progress ? progress->bubbles : std::vector<BubbleList>();
-}
-
-void UserProfiles::setAllBubbles(const std::vector<BubbleList>& lists, Whose whose) {
-  if (ModeProgress* progress = editProgress(whose)) progress->bubbles = rules_.allBubbles(modeOf(whose), lists);
-}
-
 BubblesWonNum UserProfiles::bubblesWonNum(Whose whose) const {
   const Profile* player = profile(whose.id);
   return player ? player->bubblesWonNum : BubblesWonNum();

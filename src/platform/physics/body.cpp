@@ -164,11 +164,6 @@ void Body::setLinearDamping(double damping) {
   change([damping](b2Body& body) { body.SetLinearDamping(static_cast<float>(damping)); });
 }
 
-void Body::setAngularDamping(double damping) {
-  def_.angularDamping = damping;
-  change([damping](b2Body& body) { body.SetAngularDamping(static_cast<float>(damping)); });
-}
-
 Vec2 Body::linearVelocity() const {
   return orderedVelocity_.value_or(native_ ? toUnits(native_->GetLinearVelocity()) : Vec2{});
 }

@@ -47,7 +47,6 @@ class Body {
   void setSleepingAllowed(bool allowed);
   void setGravityScale(double scale);
   void setLinearDamping(double damping);
-  void setAngularDamping(double damping);
 
   // Units a second, and degrees a second clockwise. Those of a static body stay 0.
   Vec2 linearVelocity() const;
