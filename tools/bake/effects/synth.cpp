@@ -38,10 +38,6 @@ size_t framesIn(double seconds) {
   return static_cast<size_t>(std::max(0L, std::lround(seconds * kRate)));
 }
 
-double secondsOf(const Wave& wave) {
-  return secondsAt(wave.size());
-}
-
 Curve steady(double value) {
   return [value](double) { return value; };
 }
@@ -73,10 +69,6 @@ Curve swell(double attack, double hold, double release) {
     if (t < attack + hold) return 1.0;
     return (1 + std::cos(pi * (t - attack - hold) / release)) / 2;
   };
-}
-
-Wave silence(double seconds) {
-  return Wave(framesIn(seconds));
 }
 
 Wave noise(double seconds, int seed) {
@@ -168,11 +160,6 @@ Wave normalized(Wave wave, double peak) {
   return wave;
 }
 
-Wave& warm(Wave& wave, double drive) {
-  for (double& sample : wave) sample = std::tanh(drive * sample) / std::tanh(drive);
-  return wave;
-}
-
 Wave ring(const Wave& push, const std::vector<Mode>& modes) {
   Wave out(push.size());
   for (const Mode& mode : modes) {
@@ -233,18 +220,6 @@ void add(Wave& into, const Wave& part, double at, double gain) {
 Wave sum(std::initializer_list<std::pair<const Wave&, double>> parts) {
   Wave out;
   for (const auto& [part, gain] : parts) add(out, part, 0, gain);
-  return out;
-}
-
-Wave resampled(const Wave& wave, const Curve& rate) {
-  Wave out;
-  double place = 0;
-  while (place + 1 < static_cast<double>(wave.size())) {
-    const auto index = static_cast<size_t>(place);
-    const double share = place - static_cast<double>(index);
-    out.push_back(wave[index] * (1 - share) + wave[index + 1] * share);
-    place += std::max(rate(secondsAt(out.size())), 0.01);
-  }
   return out;
 }
 

@@ -17,7 +17,6 @@ using Wave = std::vector<double>;
 using Curve = std::function<double(double seconds)>;
 
 size_t framesIn(double seconds);
-double secondsOf(const Wave& wave);
 
 // ---- Curves
 
@@ -38,7 +37,6 @@ Curve swell(double attack, double hold, double release);
 
 // ---- Sources
 
-Wave silence(double seconds);
 Wave noise(double seconds, int seed);
 // `count` equal lengths of `wave` end to end; the material of a loop.
 Wave repeated(const Wave& wave, int count);
@@ -58,8 +56,6 @@ enum class Pass { low, band, high };
 Wave filtered(const Wave& wave, Pass pass, const Curve& hertz, double resonance = 0.7);
 // Scaled so that its loudest sample is `peak`: parts are balanced by their peaks.
 Wave normalized(Wave wave, double peak = 1);
-// Rounds off what is loud, evenly: a warm touch of saturation.
-Wave& warm(Wave& wave, double drive);
 
 // ---- Bodies
 
@@ -83,8 +79,6 @@ Wave pluck(double hertz, double seconds, double brightness, int seed);
 // Adds `part`, scaled by `gain`, from `at` seconds on, making `into` longer if need be.
 void add(Wave& into, const Wave& part, double at = 0, double gain = 1);
 Wave sum(std::initializer_list<std::pair<const Wave&, double>> parts);
-// Samples read at a moving speed: `rate` 2 is an octave up and half as long.
-Wave resampled(const Wave& wave, const Curve& rate);
 
 // ---- Finishing
 

@@ -40,10 +40,6 @@ double overshoot(double t) {
   return 1 - windUp(1 - t);
 }
 
-double springy(double t) {
-  return 1 - std::pow(1 - clamp01(t), 3) * std::cos(2.5 * kTau * clamp01(t));
-}
-
 double bump(double t) {
   return t <= 0 || t >= 1 ? 0 : std::sin(kPi * t);
 }

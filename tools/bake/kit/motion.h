@@ -16,7 +16,6 @@ double easeOut(double t);
 double easeInOut(double t);
 double windUp(double t);     // Draws back before it goes.
 double overshoot(double t);  // Goes too far and comes back.
-double springy(double t);    // Rings before it settles.
 
 // 0 at both ends and 1 in the middle.
 double bump(double t);

@@ -1,19 +1,6 @@
 #include "bake/scenery/tiles.h"
 
 namespace bw::bake::scenery {
-namespace {
-
-// A band across the cell that meets itself on the other side.
-Shape band(double y, double thickness, double sway, double phase) {
-  std::vector<Point> outline;
-  const auto middle = [&](double x) { return y + sway * wave(x / kCell + phase); };
-  const auto half = [&](double x) { return thickness / 2 * (1 + 0.35 * wave(x / kCell + 3 * phase + 0.3)); };
-  for (int x = -120; x <= 120; x += 5) outline.emplace_back(x, middle(x) - half(x));
-  for (int x = 120; x >= -120; x -= 5) outline.emplace_back(x, middle(x) + half(x));
-  return polygon(outline);
-}
-
-}  // namespace
 
 Svg repeated(const Svg& motif) {
   const Svg row = motif.moved(-kCell, 0) + motif + motif.moved(kCell, 0);
@@ -42,11 +29,6 @@ Svg cobbles(double strength) {
              stone.fill(linear({{0.55, kInk.alpha(0)}, {1, kInk.alpha(strength * 1.1)}}));
   }
   return repeated(motif);
-}
-
-Svg strata(double strength) {
-  return band(-76, 26, 7, 0.1).fill(kInk.alpha(strength * 0.7)) + band(-18, 12, 8, 0.2).fill(kWhite.alpha(strength)) +
-         band(28, 34, 8, 0.3).fill(kInk.alpha(strength)) + band(82, 18, 7, 0.42).fill(kWhite.alpha(strength * 0.8));
 }
 
 Svg crossBedding(double strength) {

@@ -56,7 +56,6 @@ void addCaveWall(Sheet& sheet, const std::string& prefix, Color color, const Svg
 Svg repeated(const Svg& motif);
 Svg boulders(double strength);
 Svg cobbles(double strength);
-Svg strata(double strength);
 Svg crossBedding(double strength);
 Svg facets(double strength, int seed, Color light = kWhite);
 Svg grit(double strength, int seed);
