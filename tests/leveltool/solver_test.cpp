@@ -130,6 +130,15 @@ TEST(Review, FindsWhatWouldStopAChild) {
   }
 }
 
+TEST(Review, LetsOnePairOfLikeBubblesPassInAChapter) {
+  const std::string onePair = spoilt("#*+*+", "#**+*");
+  for (const LevelReview& level : review(Design(onePair))) EXPECT_THAT(level.faults, testing::IsEmpty());
+
+  std::string twoPairs = onePair;
+  twoPairs.replace(twoPairs.find("*+*+$"), 5, "*++*$");
+  EXPECT_THAT(review(Design(twoPairs)).at(3).faults, Contains(HasSubstr("alternate")));
+}
+
 TEST(Review, TellsIdlePiecesAndMereWalks) {
   const LevelReview walk = review(Design(spoilt("..Mcc.k.G\n######.##", "......k.G\n#########"))).at(2);
   EXPECT_TRUE(walk.walkable);

@@ -10,6 +10,18 @@ namespace {
 constexpr int kFullWidth = kColumns + kMaxDummyColumns;
 constexpr int kRunnerRow = 6;  // the row that the character rolls along at both ends of a chapter
 
+// Pairs of like small bubbles side by side or one above the other.
+int likeNeighbours(const LevelDesign& level) {
+  int pairs = 0;
+  for (const MapLetter small : {MapLetter::star, MapLetter::heart}) {
+    for (const Cell cell : level.cellsWith(small)) {
+      if (level.at(cell.row, cell.column + 1) == small) ++pairs;
+      if (level.at(cell.row + 1, cell.column) == small) ++pairs;
+    }
+  }
+  return pairs;
+}
+
 // Holds one level against the rules.
 class LayoutCheck {
  public:
@@ -103,15 +115,13 @@ class LayoutCheck {
     require(count(MapLetter::cheese) + count(MapLetter::gooMonster) == 0, "a runner holds no cheese and no goo");
     require(count(MapLetter::bigBubble) <= 1, "a level holds at most one big bubble");
 
-    // One slip in the pattern, a pair of like neighbours, passes.
-    int likePairs = 0;
-    for (const MapLetter small : {MapLetter::star, MapLetter::heart}) {
-      for (const Cell cell : level_.cellsWith(small)) {
-        if (level_.at(cell.row, cell.column + 1) == small) ++likePairs;
-        if (level_.at(cell.row + 1, cell.column) == small) ++likePairs;
-      }
+    // One slip in the pattern, a pair of like neighbours, passes in a whole chapter.
+    const int here = likeNeighbours(level_);
+    int elsewhere = 0;
+    for (int other = 1; other <= design_.numLevels(); ++other) {
+      if (other != levelNum_) elsewhere += likeNeighbours(design_.level(other));
     }
-    require(likePairs <= 1, "small bubbles alternate");
+    require(here == 0 || (here == 1 && elsewhere == 0), "small bubbles alternate, but for one pair in a chapter");
   }
 
   void checkChamber() {
