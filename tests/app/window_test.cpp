@@ -26,7 +26,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
-#include "playtest/campaign.h"
+#include "playtest/menus.h"
 #include "playtest/driver.h"
 #include "support/child_process.h"
 #include "support/runtime_fixture.h"

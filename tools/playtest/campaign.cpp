@@ -16,6 +16,7 @@
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
 #include "playtest/driver.h"
+#include "playtest/menus.h"
 #include "playtest/replay.h"
 
 namespace bw::playtest {
@@ -23,54 +24,6 @@ namespace {
 
 constexpr Ms kSceneLimit = 60s;   // for the menus to lead to a chapter
 constexpr int kLargestSlot = 16;  // beyond the last slot of any device
-
-// Whether the node is drawn where a finger can see it: it and all that hold it show, and its middle is on screen.
-bool isInSight(Node& node) {
-  for (Node* each = &node; each; each = each->parent()) {
-    if (!each->isShown()) return false;
-  }
-  return node.runtime().screen().visibleArea().contains(node.contentBounds().centre());
-}
-
-// The first node of that type under `root`, in drawing order, that is in sight and passes the test.
-template <class Kind>
-Kind* findInSight(Node& root, const std::function<bool(Kind&)>& test = {}) {
-  if (auto* node = dynamic_cast<Kind*>(&root); node && isInSight(*node) && (!test || test(*node))) return node;
-  if (Group* group = root.asGroup()) {
-    for (int index = 0; index < group->numChildren(); ++index) {
-      if (Kind* found = findInSight<Kind>(group->child(index), test)) return found;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-Node* nextTapTowards(Driver& driver, int chapter) {
-  const Navigation& navigation = driver.app().navigation();
-  Scenes& scenes = driver.runtime().scenes();
-  if (scenes.isChanging() || !scenes.current()) return nullptr;
-  Node& scene = *scenes.current();
-  if (navigation.isCurrent(SceneId::splash)) return &scene;
-  if (navigation.isCurrent(SceneId::home)) {
-    return findInSight<Sprite>(
-        scene, [](Sprite& sprite) { return sprite.shownFrame() && sprite.shownFrame()->name == "play_button"; });
-  }
-  if (navigation.isCurrent(SceneId::characters)) {
-    return findInSight<CharacterIcon>(scene, [](CharacterIcon& icon) { return icon.unlocked(); });
-  }
-  auto* map = dynamic_cast<LevelsScene*>(&scene);
-  if (!map || !map->isInteractive() || chapter > static_cast<int>(map->chapterPages().size())) return nullptr;
-  const int shown = map->currentChapter();
-  if (shown == chapter) {
-    PuzzleButton& first = *map->chapterPages()[chapter - 1]->buttons.front();
-    return first.isUnlocked && first.touchEnabled && isInSight(first) ? &first : nullptr;
-  }
-  const ArrowType way = shown < chapter ? ArrowType::next : ArrowType::prev;
-  return findInSight<ScrollArrow>(*map, [&](ScrollArrow& arrow) { return arrow.type() == way && arrow.enabled(); });
-}
-
-namespace {
 
 class Child {
  public:

@@ -4,10 +4,6 @@
 #include <iosfwd>
 #include <string>
 
-namespace bw {
-class Node;
-}
-
 namespace bw::playtest {
 
 class Driver;
@@ -29,11 +25,6 @@ struct CampaignResult {
 // again on hard. Each chapter is played by its own design, as a replay plays it. At the end the game is left and
 // started again on the same folder, to read the player back. The driver must be fresh and its folder empty. Writes a
 // line for each step and for each mishap, and stops at the first step that fails.
-// What a child taps next on its way from the splash to the first puzzle of that chapter: the splash anywhere, the
-// play button, a character of its own, the level map's arrow towards the chapter and then the chapter's first puzzle
-// once it has popped in. Null while there is nothing to tap, or the map keeps the chapter closed.
-Node* nextTapTowards(Driver& driver, int chapter);
-
 CampaignResult campaign(Driver& driver, std::uint64_t seed, std::ostream& out);
 
 }  // namespace bw::playtest

@@ -23,6 +23,7 @@
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
 #include "playtest/driver.h"
+#include "playtest/menus.h"
 
 namespace bw::playtest {
 namespace {
@@ -524,7 +525,7 @@ ReplayResult Player::run(bool open) {
     result_.puzzles = 1;
     lastLevel = levelNum;
   }
-  if ((open && !driver_.openPuzzle(def_.mode, {def_.chapter, std::max(def_.puzzle, 1)})) ||
+  if ((open && !openFromMap(driver_, def_.mode, {def_.chapter, std::max(def_.puzzle, 1)})) ||
       !waitUntil([&] { return inGame() && level().gameStatus == GameStatus::play; }, kLeaveLimit)) {
     out_ << "the chapter does not open\n";
   } else if (activeLevel() > levelNum) {

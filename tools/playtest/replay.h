@@ -15,8 +15,8 @@ struct ReplayDef {
   Difficulty mode = Difficulty::easy;
   // Varies the finger: its speed, where it takes hold and how long it pauses.
   std::uint64_t seed = 1;
-  // 0 plays the chapter from the drop-off to the scene after its chamber; a puzzle number plays only that puzzle,
-  // opened as the level map opens it.
+  // 0 plays the chapter from the drop-off to the scene after its chamber; a puzzle number plays only that puzzle.
+  // Either is opened by touch, from the splash by way of the puzzle's button on the level map.
   int puzzle = 0;
   // The answer to the offer of hard mode that ends the last chapter on easy.
   bool acceptsHardMode = false;
