@@ -26,8 +26,8 @@
 #include "platform/display/bitmap.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
-#include "playtest/menus.h"
 #include "playtest/driver.h"
+#include "playtest/menus.h"
 #include "support/child_process.h"
 #include "support/runtime_fixture.h"
 
