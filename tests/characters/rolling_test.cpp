@@ -92,7 +92,8 @@ puzzle  start 5,3
       wait(1s);
       Vec2 finger = character().position();
       touch(TouchPhase::began, finger);
-      for (int frame = 0; frame < 100 && character().isFocus(); ++frame) touch(TouchPhase::moved, finger = finger + Vec2{speed, 0});
+      for (int frame = 0; frame < 100 && character().isFocus(); ++frame)
+        touch(TouchPhase::moved, finger = finger + Vec2{speed, 0});
       touch(TouchPhase::ended, finger);
       EXPECT_TRUE(waitUntil([&] { return character().cell == Cell{6, 4, 1}; }, 3s));
     }
