@@ -147,7 +147,9 @@ void creepOverLip(Block& block) {
     if (std::abs(offset) <= kOffCentreInAir || (headsForMiddle && std::abs(velocity.x) >= kCreep)) return;
   } else {
     if (std::abs(offset) <= kOffCentre || velocity.length() >= kCreep) return;
-    if (std::abs(std::remainder(block.rotation, kQuarterTurn)) >= kTipping) return;
+    // The character's angle is the roll its picture hands over when it is let go, not a tip: leaning back from the
+    // lip, it would rock onto the ground it came from.
+    if (!block.isCharacter() && std::abs(std::remainder(block.rotation, kQuarterTurn)) >= kTipping) return;
     if (!canGoThrough(block, Side::bottom, {.doExtraTestForHole = true})) return;
   }
   block.setVelocity({-std::copysign(kCreep, offset), velocity.y});

@@ -109,6 +109,7 @@ void GooMonster::becomeIdle() {
 
 void GooMonster::standUp() {
   if (distanceJoint_) distanceJoint_->remove();
+  if (keelJoint_) keelJoint_->remove();
   collBody_->setPosition(position());
   monster_.y = 0;
   addGooBody(*collBody_, kPillar, BodyType::staticBody);
@@ -119,13 +120,18 @@ void GooMonster::lieDown() {
   collBody_->setPosition(position());
   monster_.y = 0;
   addGooBody(*collBody_, kFloat, BodyType::dynamicBody);
-  collBody_->body()->setGravityScale(0);
-  distanceJoint_ = runtime().physics().addDistanceJoint(*body(), *collBody_->body(),
-                                                        {.anchorA = position(),
-                                                         .anchorB = position() + Vec2{0, kTether},
-                                                         .length = kTether,
-                                                         .dampingRatio = 0.1,
-                                                         .frequency = 1});
+  Body& floating = *collBody_->body();
+  floating.setGravityScale(0);
+  Physics& physics = runtime().physics();
+  // The tether lets the float bob, and the keel keeps it over its pool: the picture follows it only up and down, and
+  // a float that drifted sideways would move the lips of its pool under whatever crosses it.
+  keelJoint_ = physics.addPistonJoint(*body(), floating, {.anchor = position(), .axis = {0, 1}});
+  distanceJoint_ = physics.addDistanceJoint(*body(), floating,
+                                            {.anchorA = position(),
+                                             .anchorB = position() + Vec2{0, kTether},
+                                             .length = kTether,
+                                             .dampingRatio = 0.1,
+                                             .frequency = 1});
 }
 
 void GooMonster::enterFrameFunctions() {

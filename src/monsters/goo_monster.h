@@ -56,6 +56,7 @@ class GooMonster : public GooMonsterBlock {
   Ref<Node> collBody_;
   GooMonsterFigure& monster_;
   Ref<Joint> distanceJoint_;
+  Ref<Joint> keelJoint_;
   Ref<GooMonsterTop> topBlock_;
   RandomTable<> randTableTongue_;
   RandomTable<> randTableMove_;

@@ -72,6 +72,34 @@ puzzle  start 1,2
   EXPECT_EQ(errorResets, 0);
 }
 
+// One that rested close to the lip, as one does that rocked back from it, is let go leaning back when it is dragged on
+// over the hole: it creeps in all the same.
+TEST_F(Rolling, DraggedOnFromCloseToTheLipItDropsIn) {
+  for (const double offCentre : {80, 90, 98}) {
+    for (const double speed : {6, 14}) {
+      SCOPED_TRACE(concat(offCentre, " ", speed));
+      playLevels(R"(
+puzzle  start 5,3
+.........
+.........
+.........
+.........
+.......kG
+###.#####
+#########
+)");
+      character().x = level().cellToXY(character().cell).x + offCentre;
+      wait(1s);
+      Vec2 finger = character().position();
+      touch(TouchPhase::began, finger);
+      for (int frame = 0; frame < 100 && character().isFocus(); ++frame)
+        touch(TouchPhase::moved, finger = finger + Vec2{speed, 0});
+      touch(TouchPhase::ended, finger);
+      EXPECT_TRUE(waitUntil([&] { return character().cell == Cell{6, 4, 1}; }, 3s));
+    }
+  }
+}
+
 constexpr std::string_view kLongRunner = R"(
 runner  side right  start 6,4
 .........

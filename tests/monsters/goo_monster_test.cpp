@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,9 +19,9 @@ using State = GooMonster::State;
 class GooMonsterTest : public WorldTest {
  protected:
   // The pool lies in column 5, under this row 5. The character starts in `column`.
-  void playRow(const std::string& row, int column = 1) {
-    play(concat("puzzle start 5,", column, "\n.......kG\n.......##\n.........\n.........\n", row,
-                "\n####O####\n#########\n", kLastLevel),
+  void playRow(const std::string& row, int column = 1, const std::string& ground = "####O####") {
+    play(concat("puzzle start 5,", column, "\n.......kG\n.......##\n.........\n.........\n", row, "\n", ground,
+                "\n#########\n", kLastLevel),
          3);
     goo = find(BlockName::gooMonster)->as<GooMonster>();
   }
@@ -109,6 +110,31 @@ TEST_F(GooMonsterTest, SinksUnderALoadAndRisesAgain) {
   wait(6s);
   EXPECT_EQ(crate.cell, (Cell{5, 7, 1}));
   EXPECT_NEAR(goo->figure().y, -8, 2);
+}
+
+// With a pit beside the pool nothing but its keel holds the float sideways. A float that drifted would move the lip
+// of its pool away from under its picture, and carry a character let go at its edge back from the pit.
+TEST_F(GooMonsterTest, TheFloatStaysOverItsPoolWhileTheCharacterCrossesIt) {
+  playRow(".C.......", 1, "####O.###");
+  const Node& floating = *goo->getFrontObjects().back();
+  for (const double speed : {10, 25}) {
+    SCOPED_TRACE(speed);
+    reset();
+    bump(*find(BlockName::cake));
+    ASSERT_TRUE(reaches(State::sleep));
+    double drift = 0;
+    Vec2 finger = character().position();
+    touch(TouchPhase::began, finger);
+    while (character().isFocus() && finger.x < goo->x + 2 * kCellSize) {
+      finger.x += speed;
+      touch(TouchPhase::moved, finger);
+      drift = std::max(drift, std::abs(floating.x - goo->x));
+    }
+    touch(TouchPhase::ended, finger);
+    EXPECT_LT(drift, 1);
+    wait(2s);
+    EXPECT_NEAR(floating.x, goo->x, 1);
+  }
 }
 
 TEST_F(GooMonsterTest, ACakeDuringAnAttackWindsItBackOrLetsItFinish) {

@@ -330,8 +330,10 @@ bool Player::lift(const Move& move, int levelNum) {
       if (!drag(straighten, levelNum, near) || !inGame()) return false;
       wait(hand_.pause(150, 700));
     }
+    // The hand pulls until the head stands level with its row, wherever a take that stopped short left it.
     Vec2 finger = piece->localToContent() + hand_.grab();
-    const double goal = finger.y - (move.target - height) * kCellSize;
+    const Cell headRow{piece->cell.row - move.target + 1, piece->cell.column, levelNum};
+    const double goal = finger.y + cellInContent(headRow).y - piece->getTopPart().localToContent().y;
     const double speed = hand_.speed();
     driver_.down(kFinger, finger);
     (void)waitUntil(
