@@ -1,5 +1,7 @@
 #include "platform/runtime.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "platform/audio/mixer.h"
@@ -12,6 +14,21 @@
 #include "platform/scenes/scenes.h"
 
 namespace bw {
+namespace {
+
+// Blocks of 4 MiB and more, such as film frames and decoded pictures, go back to the system as soon as they are freed.
+// Left to itself, the allocator raises its threshold for mapping blocks of their own after the first such free, and
+// keeps the later ones in its heap, where a film that plays while the screen is slow to draw leaves tens of MiB behind.
+// Smaller blocks, which a frame may take and give back, stay in the heap.
+void returnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 4 << 20;
+  static const bool once = mallopt(M_MMAP_THRESHOLD, kLargeBlock) == 1;
+  (void)once;
+#endif
+}
+
+}  // namespace
 
 Runtime::Runtime(RuntimeDef def)
     : random_(def.seed),
@@ -28,6 +45,7 @@ Runtime::Runtime(RuntimeDef def)
       stage_(std::make_unique<Group>(Attach(*this, nullptr))),
       input_(std::make_unique<Input>(*stage_)),
       scenes_(std::make_unique<Scenes>(*stage_)) {
+  returnLargeBlocksAtOnce();
   device_.system.connect(*stage_, [this](SystemEvent event) { mixer_->setPaused(event == SystemEvent::suspend); });
 }
 
