@@ -23,8 +23,7 @@ namespace {
 void returnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 4 << 20;
-  static const bool once = mallopt(M_MMAP_THRESHOLD, kLargeBlock) == 1;
-  (void)once;
+  (void)mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
 }
 
