@@ -31,6 +31,8 @@ int main() try {
   runMainLoop(window, runtime);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "Bramblewick cannot run: %s\n", error.what());
+  const std::string why = std::string("Bramblewick cannot run: ") + error.what();
+  std::fprintf(stderr, "%s\n", why.c_str());
+  bw::showMessageBox("Bramblewick", why);
   return EXIT_FAILURE;
 }

@@ -63,4 +63,8 @@ PixelSize largestWindowIn(PixelSize room);
 // Hands an address to the desktop's browser, without a shell.
 bool openInBrowser(const std::string& address);
 
+// Tells the player, in a box of the desktop, why the game cannot go on. Started from a menu, nobody sees standard
+// error. Without a display it does nothing. Needs no window of the game's own.
+void showMessageBox(const std::string& title, const std::string& text);
+
 }  // namespace bw
