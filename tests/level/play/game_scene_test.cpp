@@ -103,8 +103,10 @@ TEST_F(Game, TheBeamFlickersAStepATick) {
     });
   }
   const auto flickers = [&](const std::vector<double>& steps) {
-    return std::ranges::any_of(drawn,
-                               [&](const auto& beam) { return !std::ranges::search(beam.second, steps).empty(); });
+    return std::ranges::any_of(drawn, [&](const auto& beam) {
+      const std::vector<double>& alphas = beam.second;
+      return std::search(alphas.begin(), alphas.end(), steps.begin(), steps.end()) != alphas.end();
+    });
   };
   EXPECT_TRUE(flickers({0.6, 0.5, 0.3, 0.8, 0}));
   EXPECT_TRUE(flickers({1, 0.3, 0.5, 0.6, 0}));
