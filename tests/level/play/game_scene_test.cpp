@@ -57,7 +57,7 @@ class Game : public testing::Test {
 
   // The active player as another run would find them.
   Profile saved() {
-    UserProfiles reader(driver.runtime().files(), driver.app().services().settings);
+    UserProfiles reader(driver.runtime().files(), driver.app().services().settings, driver.runtime().log());
     reader.loadProfiles(index.totals());
     return *reader.profile();
   }
