@@ -14,6 +14,7 @@
 #include "platform/scenes/scenes.h"
 #include "platform/views/text_field.h"
 #include "playtest/driver.h"
+#include "support/lock_card.h"
 
 namespace bw {
 namespace {
@@ -31,9 +32,11 @@ constexpr Vec2 kOutside{300, 1400};
 // With the page scrolled to its bottom.
 constexpr Vec2 kHelpLink{1900, 1070};
 constexpr Vec2 kBin{1007, 1292};
+constexpr Vec2 kMusicAtBottom{994, 850};
 // The confirmation's buttons.
 constexpr Vec2 kYes{600, 1164};
 constexpr Vec2 kCancel{1480, 1164};
+constexpr Vec2 kLockClose{1504, 268};
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -260,6 +263,35 @@ TEST_F(SettingsTest, DeletingPassesTheLockAndThenTheNeighbourBelowTakesOver) {
   EXPECT_EQ(dropdown().activePill()->id, 1);
   // Rewritten as a free slot.
   EXPECT_THAT(file(3), ::testing::Optional(::testing::Not(::testing::HasSubstr("Player 3"))));
+}
+
+// The gate closes under the finger that held the asked number. Lifted later, it must not tap the music option that
+// two of the six numbers lie over.
+TEST_F(SettingsTest, TheFingerThatPassedTheLockTapsNothingBeneath) {
+  openSettings([&] { usePlayers({1, 2, 3, 4}); });
+  scrollToBottom();
+  for (const Ms hold : {2800ms, 3500ms, 5000ms}) {
+    const int players = dropdown().getAvailableNum();
+    for (int opening = 0;; ++opening) {
+      ASSERT_LT(opening, 30) << "the asked number never lies over the music option";
+      driver.tap(kBin);
+      driver.wait(300ms);
+      driver.tap(kYes);
+      driver.wait(300ms);
+      const test::LockCard card = test::readLockCard(scene(), driver.app().services().language);
+      ASSERT_TRUE(card.shown.contains(card.asked));
+      if (std::abs(card.askedAt().y - kMusicAtBottom.y) < 10 && card.askedAt().x > kMusicAtBottom.x) break;
+      driver.tap(kLockClose);
+      driver.wait(800ms);
+    }
+    const test::LockCard card = test::readLockCard(scene(), driver.app().services().language);
+    driver.down(1, card.askedAt());
+    driver.wait(hold);
+    driver.up(1);
+    driver.wait(800ms);
+    EXPECT_EQ(dropdown().getAvailableNum(), players - 1) << hold.count() << " ms";
+    EXPECT_TRUE(profiles().musicEnabled()) << hold.count() << " ms";
+  }
 }
 
 TEST_F(SettingsTest, ThePressedBinSettlesAgain) {
