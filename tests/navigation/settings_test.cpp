@@ -294,6 +294,46 @@ TEST_F(SettingsTest, TheFingerThatPassedTheLockTapsNothingBeneath) {
   }
 }
 
+// A touch on the veil of either popup closes it. The finger that stays down must not then tap the help link beneath.
+TEST_F(SettingsTest, AFingerThatClosedAPopupTapsNothingBeneathIt) {
+  openSettings([&] { usePlayers({1, 2}); });
+  scrollToBottom();
+  const struct {
+    const char* popup;
+    Vec2 opener;
+  } popups[] = {{"confirmation", kBin}, {"help", kHelpLink}};
+  for (const auto& [popup, opener] : popups) {
+    for (const Ms hold : {100ms, 500ms, 1500ms}) {
+      driver.wait(800ms);
+      driver.tap(opener);
+      driver.wait(400ms);
+      ASSERT_TRUE(scene().confirmPopupShows() || scene().helpPopupShows()) << popup;
+      driver.down(1, kHelpLink);
+      driver.wait(hold);
+      driver.up(1);
+      driver.wait(500ms);
+      EXPECT_FALSE(scene().confirmPopupShows() || scene().helpPopupShows()) << popup << " " << hold.count() << " ms";
+    }
+  }
+}
+
+// A touch on another player's pill folds the list at once, and the finger is then over the hard option.
+TEST_F(SettingsTest, TheFingerOnAPillThatFoldsAwayTapsNoOptionBeneath) {
+  for (const Ms hold : {100ms, 700ms, 1500ms}) {
+    openSettings([&] { usePlayers({1, 2, 3, 4, 5}); });
+    driver.tap(kArrow);
+    driver.wait(400ms);
+    const Vec2 fifthPill{994, 560 + 4 * 150 + 40};
+    driver.down(1, fifthPill);
+    driver.wait(hold);
+    driver.up(1);
+    driver.wait(500ms);
+    EXPECT_EQ(profiles().activeId(), 4) << hold.count() << " ms";
+    EXPECT_TRUE(scene().isTicked("easy")) << hold.count() << " ms";
+    leave();
+  }
+}
+
 TEST_F(SettingsTest, ThePressedBinSettlesAgain) {
   openSettings([&] { usePlayers({1, 2}); });
   scrollToBottom();

@@ -136,7 +136,7 @@ void Input::deliver(const Touch& touch) {
   finger.dragged |= (touch.position - finger.start).length() > kTapSlop;
   const bool lifts = touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled;
   const bool mayStillTap = touch.phase == TouchPhase::ended && !finger.dragged && finger.mayTap;
-  if (mayStillTap && isCovered(finger)) finger.mayTap = false;
+  if (mayStillTap && !liftsWhereItPressed(finger)) finger.mayTap = false;
 
   if (touch.phase == TouchPhase::began) {
     std::vector<bool> listened;
@@ -177,11 +177,13 @@ void Input::settle(TouchId id, Finger& finger) {
       {holder.get(), TouchPhase::cancelled, finger.position.x, finger.position.y, id, finger.start.x, finger.start.y});
 }
 
-bool Input::isCovered(const Finger& finger) const {
-  for (const Ref<Node>& node : nodesAt(finger.position)) {
-    if (node && node->tap.isListening()) return std::ranges::find(finger.pressed, node) == finger.pressed.end();
+bool Input::liftsWhereItPressed(const Finger& finger) const {
+  const std::vector<Ref<Node>> under = nodesAt(finger.position);
+  if (finger.taken && std::ranges::find(under, finger.taker) == under.end()) return false;
+  for (const Ref<Node>& node : under) {
+    if (node && node->tap.isListening()) return std::ranges::find(finger.pressed, node) != finger.pressed.end();
   }
-  return false;
+  return true;
 }
 
 Node* Input::sendTouch(const Touch& touch, const Finger& finger) {
