@@ -31,6 +31,8 @@ std::string program(const std::string& name) {
 
 TEST(Playtest, FingersReachTheGame) {
   Driver driver;
+  // A press during a change of scene belongs to no scene.
+  ASSERT_TRUE(driver.until("misc.navSplash.navSplash"));
   std::vector<std::string> seen;
   Rect& cover = driver.runtime().stage().add<Rect>(1024, 768, 2048, 1536);
   cover.touch.listen([&](const TouchEvent& event) {
