@@ -137,8 +137,13 @@ TEST_P(Effect, EndsWithoutAClick) {
   }
   // A loop runs from its end into its start as from one sample into the next, and its level changes there no more
   // than it does elsewhere.
+  const double seam = steepestAt(samples, length - 1, 1);
   const double nearby = std::max(steepestAt(samples, length - 5 * ms - 1, 5 * ms), steepestAt(samples, 0, 5 * ms));
-  EXPECT_LT(steepestAt(samples, length - 1, 1), 1.5 * nearby) << "a step at the seam";
+  EXPECT_LT(seam, 1.5 * nearby) << "a step at the seam";
+  std::vector<double> steps;
+  for (size_t i = 0; i + 1 < length; ++i) steps.push_back(std::abs(double{samples[i + 1]} - samples[i]));
+  std::ranges::nth_element(steps, steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100));
+  EXPECT_LT(seam, steps[steps.size() * 99 / 100]) << "the seam steps further than 99 in 100 of its own steps";
   const size_t window = 20 * ms;
   const auto changeAt = [&](size_t at) {
     return std::abs(levelAt(samples, at, window) - levelAt(samples, at + length - window, window));
