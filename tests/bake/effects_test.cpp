@@ -9,6 +9,7 @@
 
 #include "bake/sound/mastering.h"
 #include "support/baked_sound.h"
+#include "support/sound_measure.h"
 
 namespace bw::bake {
 namespace {
@@ -137,8 +138,13 @@ TEST_P(Effect, EndsWithoutAClick) {
   }
   // A loop runs from its end into its start as from one sample into the next, and its level changes there no more
   // than it does elsewhere.
+  const double seam = steepestAt(samples, length - 1, 1);
   const double nearby = std::max(steepestAt(samples, length - 5 * ms - 1, 5 * ms), steepestAt(samples, 0, 5 * ms));
-  EXPECT_LT(steepestAt(samples, length - 1, 1), 1.5 * nearby) << "a step at the seam";
+  EXPECT_LT(seam, 1.5 * nearby) << "a step at the seam";
+  std::vector<double> steps;
+  for (size_t i = 0; i + 1 < length; ++i) steps.push_back(std::abs(double{samples[i + 1]} - samples[i]));
+  std::ranges::nth_element(steps, steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100));
+  EXPECT_LT(seam, steps[steps.size() * 99 / 100]) << "the seam steps further than 99 in 100 of its own steps";
   const size_t window = 20 * ms;
   const auto changeAt = [&](size_t at) {
     return std::abs(levelAt(samples, at, window) - levelAt(samples, at + length - window, window));
@@ -171,6 +177,72 @@ TEST(Effects, AreAllDifferent) {
       }
       EXPECT_LT(std::abs(both) / std::sqrt(one * other + 1e-12), 0.9) << paths[a] << " sounds like " << paths[b];
     }
+  }
+}
+
+// What the game plays for a low, a medium and a high hit of each kind that has impact sounds.
+const std::vector<std::vector<std::vector<std::string>>> kImpactsByStrength{
+    {{"character_impact_soft_var1", "character_impact_soft_var2", "character_impact_soft_var3"},
+     {"character_impact_med_var1", "character_impact_med_var2"},
+     {"character_impact_high"}},
+    {{"cake_impact_low"}, {"cake_impact_high"}},
+    {{"elevator_impact_soft"}, {"elevator_impact_hard"}},
+    {{"cheeseMonster_impact_soft"}, {"cheeseMonster_impact_hard"}},
+    {{"robot_impact_soft"}, {"robot_impact_hard"}},
+};
+
+const Sound& impact(const std::string& name) {
+  return decoded("zSounds/blockCommonSounds/impact sounds/" + name + ".mp3");
+}
+
+// Where the power of a sound lies, in hertz.
+double centroidOf(const Sound& sound) {
+  test::Heard heard{.rate = sound.rate};
+  heard.samples.assign(sound.samples.begin(), sound.samples.end());
+  const std::vector<double> power = test::powerSpectrum(heard, 0, heard.seconds());
+  const double binHertz = sound.rate / (2.0 * static_cast<double>(power.size()));
+  double weighted = 0, total = 1e-12;
+  for (size_t k = 0; k < power.size(); ++k) {
+    weighted += power[k] * static_cast<double>(k) * binHertz;
+    total += power[k];
+  }
+  return weighted / total;
+}
+
+// A child hears how hard a thing landed: a harder hit of the same thing sounds higher, every sound of a strength
+// lying well above every sound of the strength below.
+TEST(Impacts, SoundHigherTheHarderTheHit) {
+  for (const auto& strengths : kImpactsByStrength) {
+    for (size_t strength = 1; strength < strengths.size(); ++strength) {
+      for (const std::string& softer : strengths[strength - 1]) {
+        for (const std::string& harder : strengths[strength]) {
+          EXPECT_GT(centroidOf(impact(harder)), 1.25 * centroidOf(impact(softer)))
+              << harder << " at " << centroidOf(impact(harder)) << " Hz against " << softer << " at "
+              << centroidOf(impact(softer)) << " Hz";
+        }
+      }
+    }
+  }
+}
+
+// A hit rings out and dies away: from its loudest moment on, its level never falls off a cliff, and it ends in
+// near silence rather than being cut short.
+TEST(Impacts, DieAwayRatherThanStop) {
+  for (const std::string& file : kEffects[2].files) {
+    SCOPED_TRACE(file);
+    const Sound& sound = decoded(kEffects[2].path + file);
+    const size_t window = sound.rate / 200;  // 5 ms
+    std::vector<double> levels;
+    for (size_t at = 0; at + window <= sound.samples.size(); at += window)
+      levels.push_back(levelAt(sound.samples, at, window));
+    ASSERT_GT(levels.size(), 10U);
+    const auto loudest = std::ranges::max_element(levels);
+    for (auto at = loudest; at + 1 != levels.end() && *at > *loudest - 50; ++at) {
+      EXPECT_LT(*at - *(at + 1), 15) << "falls from " << *at - *loudest << " dB under its peak to "
+                                     << *(at + 1) - *loudest << " within 5 ms, " << (at - levels.begin()) * 5
+                                     << " ms in";
+    }
+    EXPECT_LT(levels.back(), *loudest - 45) << "still sounding at its end";
   }
 }
 

@@ -24,13 +24,15 @@ constexpr std::array kBases{"afraid", "angryBig",    "angrySmall", "careful",   
                             "dufus",  "embarrassed", "examine",    "happy",      "relieved",  "sadBig", "sadSmall",
                             "scared", "silly",       "smallHappy", "superHappy", "surprised", "tasty"};
 
-// The next face cuts a sample short, so each must end before the shortest face that plays it.
+// The next face cuts a sample short, so each must end before the shortest face that plays it. A face is held for
+// 1000 ms at the least: between three frames forward and three back for the small round mouth of examining and
+// careful faces, seven and seven for the others.
 double longestFor(const std::string& base) {
   static const std::map<std::string, double> kLongest{{"daa", 0.75},   {"surprised", 0.75}, {"scared", 0.75},
                                                       {"afraid", 1.1}, {"dizzy", 1.6},      {"cry", 1.9},
-                                                      {"tasty", 2.6}};
+                                                      {"tasty", 2.6},  {"examine", 1.15},   {"careful", 1.15}};
   const auto found = kLongest.find(base);
-  return found == kLongest.end() ? 1.5 : found->second;
+  return found == kLongest.end() ? 1.45 : found->second;
 }
 
 int samplesOf(Voice voice) {

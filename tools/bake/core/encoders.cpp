@@ -20,6 +20,10 @@ namespace bw::bake {
 namespace {
 
 constexpr int kBitsPerSecondPerChannel = 80000;
+// What an encoder that works in blocks is given of a loop before its start and after its end, in samples: two blocks
+// of MP3 and one. Their file says to leave them out, within the 4095 samples that it can name at either end.
+constexpr int kLoopLeadIn = 2304;
+constexpr int kLoopLeadOut = 1152;
 constexpr int kPcmBlockSamples = 4096;
 constexpr int kFramesDrawnTogether = 16;
 // Fixed, since the encoder's output depends on it.
@@ -73,6 +77,14 @@ class MediaFile {
   void setOption(const char* name, const char* value) { check(av_opt_set(context_->priv_data, name, value, 0)); }
   void begin() { check(avformat_write_header(context_.get(), nullptr)); }
 
+  // The decoder is to leave out so many more samples at the start and at the end of the track than the encoder's
+  // own delay and padding.
+  void skip(int track, int atStart, int atEnd) {
+    context_->streams[track]->codecpar->initial_padding += atStart;
+    extraSkips_.resize(codecs_.size());
+    extraSkips_[track] = {atStart, atEnd};
+  }
+
   // A null frame drains the encoder.
   void send(int track, const AVFrame* frame) {
     AVCodecContext* encoder = codecs_[track].get();
@@ -82,6 +94,7 @@ class MediaFile {
       const int result = avcodec_receive_packet(encoder, packet.get());
       if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
       check(result);
+      addSkips(track, *packet);
       packet->stream_index = track;
       if (encoder->codec_type == AVMEDIA_TYPE_VIDEO) packet->duration = 1;  // Or the last frame would last no time.
       av_packet_rescale_ts(packet.get(), encoder->time_base, context_->streams[track]->time_base);
@@ -101,8 +114,26 @@ class MediaFile {
     avformat_free_context(*context);
   }
 
+  // The encoder marks its delay on its first packet and its padding on its last ones, and the muxer writes the last
+  // marks it saw into the file's header.
+  void addSkips(int track, AVPacket& packet) const {
+    if (track >= std::ssize(extraSkips_)) return;
+    const auto [atStart, atEnd] = extraSkips_[track];
+    size_t size = 0;
+    std::uint8_t* marks = av_packet_get_side_data(&packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+    if (!marks || size < 8) return;
+    const auto add = [](std::uint8_t* field, int more) {
+      std::uint32_t value = field[0] | field[1] << 8 | field[2] << 16 | static_cast<std::uint32_t>(field[3]) << 24;
+      value += static_cast<std::uint32_t>(more);
+      for (int i = 0; i < 4; ++i) field[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    if (marks[0] | marks[1] | marks[2] | marks[3]) add(marks, atStart);
+    if (marks[4] | marks[5] | marks[6] | marks[7]) add(marks + 4, atEnd);
+  }
+
   std::unique_ptr<AVFormatContext, Freer<AVFormatContext, close>> context_;
   std::vector<Codec> codecs_;
+  std::vector<std::pair<int, int>> extraSkips_;
 };
 
 class SoundTrack {
@@ -164,6 +195,30 @@ void writeSound(const Sound& sound, const char* format, const char* encoder, con
   file.finish();
 }
 
+// A loop in blocks is coded with its end before its start and its start after its end, which the decoder leaves out:
+// so its seam is coded as any other moment, not as a start out of silence and an end into it.
+Sound wrapped(const Sound& loop, int before, int after) {
+  const auto frames = static_cast<std::ptrdiff_t>(loop.samples.size()) / loop.channels;
+  Sound around = loop;
+  around.samples.clear();
+  for (std::ptrdiff_t frame = -before; frame < frames + after; ++frame) {
+    const std::ptrdiff_t at = ((frame % frames) + frames) % frames;
+    for (int channel = 0; channel < loop.channels; ++channel)
+      around.samples.push_back(loop.samples[at * loop.channels + channel]);
+  }
+  return around;
+}
+
+void writeLoop(const Sound& sound, const char* format, const char* encoder, const std::string& path) {
+  const Sound around = wrapped(sound, kLoopLeadIn, kLoopLeadOut);
+  MediaFile file(format, path);
+  SoundTrack track(file, encoder, around);
+  file.skip(0, kLoopLeadIn, kLoopLeadOut);
+  file.begin();
+  track.sendUntil(HUGE_VAL);
+  file.finish();
+}
+
 Codec videoCodec(const Video& video) {
   Codec codec = newCodec("libx264");
   codec->width = video.canvas.width;
@@ -205,7 +260,7 @@ void writeWav(const Sound& sound, const std::string& file) {
 }
 
 void writeMp3(const Sound& sound, const std::string& file) {
-  writeSound(sound, "mp3", "libmp3lame", file);
+  (sound.loops ? writeLoop : writeSound)(sound, "mp3", "libmp3lame", file);
 }
 
 void writeMp4(const Video& video, const std::string& file, Workers& workers) {

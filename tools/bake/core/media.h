@@ -28,6 +28,7 @@ struct Sound {
   int rate = 44100;
   int channels = 1;
   std::vector<float> samples;
+  bool loops = false;  // Plays round and round, its end running into its start.
 };
 
 struct Video {

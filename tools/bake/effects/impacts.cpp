@@ -17,13 +17,14 @@ void addImpacts(Catalogue& catalogue) {
     oneShot(catalogue, kImpacts + name + ".mp3", lufs, recipe);
   };
 
-  // The character is round and soft: its bumps are pitched, and each variant of a strength a little apart.
-  for (const auto& [name, force, pitch, seed] : {std::tuple{"character_impact_soft_var1", 0.12, 250.0, 11},
-                                                 std::tuple{"character_impact_soft_var2", 0.18, 230.0, 12},
-                                                 std::tuple{"character_impact_soft_var3", 0.24, 270.0, 13},
-                                                 std::tuple{"character_impact_med_var1", 0.5, 205.0, 14},
-                                                 std::tuple{"character_impact_med_var2", 0.58, 190.0, 15},
-                                                 std::tuple{"character_impact_high", 1.0, 165.0, 16}}) {
+  // The character is round and soft: its bumps are pitched, each variant of a strength a little apart, and a harder
+  // one is tighter and higher, so that a child hears how hard it landed.
+  for (const auto& [name, force, pitch, seed] : {std::tuple{"character_impact_soft_var1", 0.12, 150.0, 11},
+                                                 std::tuple{"character_impact_soft_var2", 0.18, 140.0, 12},
+                                                 std::tuple{"character_impact_soft_var3", 0.24, 160.0, 13},
+                                                 std::tuple{"character_impact_med_var1", 0.5, 230.0, 14},
+                                                 std::tuple{"character_impact_med_var2", 0.58, 215.0, 15},
+                                                 std::tuple{"character_impact_high", 1.0, 330.0, 16}}) {
     const double lufs = force < 0.3 ? kSoftLufs : force < 0.9 ? kLufs : kHardLufs;
     impact(name, lufs, [force = force, pitch = pitch, seed = seed] { return rubberBump(pitch, force, seed); });
   }
@@ -40,7 +41,7 @@ void addImpacts(Catalogue& catalogue) {
   // The elevator monster is big and fleshy: a low bump with a wet slap.
   for (const Strength& strength : {Strength{"soft", 0.3, kSoftLufs}, Strength{"hard", 1.0, kHardLufs}}) {
     impact(std::string("elevator_impact_") + strength.name, strength.lufs, [force = strength.force] {
-      return sum({{rubberBump(150 - 25 * force, force, 31), 1}, {gooSplat(force * 0.6, 32), 0.5}});
+      return sum({{rubberBump(110 + 90 * force, force, 31), 1}, {gooSplat(force * 0.6, 32), 0.5}});
     });
   }
   impact("elevator_impact_grass", kLufs, [] {
@@ -49,7 +50,8 @@ void addImpacts(Catalogue& catalogue) {
 
   for (const Strength& strength : {Strength{"soft", 0.3, kSoftLufs}, Strength{"hard", 1.0, kHardLufs}}) {
     impact(std::string("cheeseMonster_impact_") + strength.name, strength.lufs, [force = strength.force] {
-      return sum({{cheeseThud(330, force, 41), 1}, {rubberBump(200 - 30 * force, force * 0.5, 42), 0.35}});
+      return sum(
+          {{cheeseThud(260 + 260 * force, force, 41), 1}, {rubberBump(150 + 90 * force, force * 0.5, 42), 0.35}});
     });
   }
   impact("cheeseMonster_impact_grass", kLufs, [] {
@@ -59,7 +61,7 @@ void addImpacts(Catalogue& catalogue) {
   // The robot crate is a hollow tin box.
   for (const Strength& strength : {Strength{"soft", 0.3, kSoftLufs}, Strength{"hard", 1.0, kHardLufs}}) {
     impact(std::string("robot_impact_") + strength.name, strength.lufs,
-           [force = strength.force] { return metalBox(390 - 60 * force, force, 51); });
+           [force = strength.force] { return metalBox(300 + 200 * force, force, 51); });
   }
   impact("robot_impact_grass", kLufs, [] {
     return sum({{grassThud(110, 0.8, 52), 1}, {metalBox(380, 0.15, 53), 0.35}});

@@ -31,9 +31,11 @@ void addJourney(Catalogue& catalogue) {
   });
   catalogue.sound(ufo + "ufo_hover.mp3", [] {
     return finishLoop(2.0, kSoftLufs, [](double total) {
-      // 220 Hz and its neighbour each fit whole turns into the two seconds, and so does their slow beat.
-      Wave hum = sum(
-          {{tone(total, steady(220), {1, 0.5, 0.35, 0.2, 0.1}), 1}, {tone(total, steady(220.5), {1, 0.4, 0.2}), 0.8}});
+      // 220 Hz and its neighbour each fit whole turns into the two seconds, and so does their slow beat. The neighbour
+      // starts half a turn on, so that the beat swells in the middle of the loop and is at its softest at the seam.
+      Wave beside = tone(total + 1, steady(220.5), {1, 0.4, 0.2});
+      beside.erase(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(framesIn(1)));
+      Wave hum = sum({{tone(total, steady(220), {1, 0.5, 0.35, 0.2, 0.1}), 1}, {beside, 0.8}});
       hum = filtered(hum, Pass::low, steady(1200));
       add(hum, filtered(repeated(noise(2.0, 402), 3), Pass::band, sway(steady(900), 0.3, 1.0), 1.5), 0, 0.5);
       return hum;

@@ -72,11 +72,16 @@ Wave rubberBump(double hertz, double force, int seed) {
 
 Wave cakeSquash(double force, int seed) {
   const double seconds = 0.2 + 0.15 * force;
-  Wave squash = filtered(noise(seconds, seed), Pass::band, glide(900 + 700 * force, 300, seconds * 0.7), 1.4);
+  // A harder landing squashes more of the sponge at once: its sound starts higher and brighter, and settles higher.
+  Wave squash =
+      filtered(noise(seconds, seed), Pass::band, glide(700 + 1600 * force, 240 + 260 * force, seconds * 0.7), 1.4);
   shape(squash, strikeEnvelope(0.008, seconds));
-  Wave cream = squelch(seconds * 0.7, 1100 + 400 * force, 30, seed + 1);
-  return normalized(sum(
-      {{thump(140 - 30 * force, force, seconds * 0.6), 0.6}, {normalized(squash), 0.8 + 0.2 * force}, {cream, 0.3}}));
+  // The cream settles too, a little sooner than the sponge.
+  Wave cream = squelch(seconds, 800 + 1400 * force, 30, seed + 1);
+  shape(cream, strikeEnvelope(0.01, seconds * 0.8));
+  return normalized(sum({{thump(100 + 60 * force, force, seconds * 0.6), 0.6},
+                         {normalized(squash), 0.8 + 0.2 * force},
+                         {normalized(cream), 0.3}}));
 }
 
 Wave cheeseThud(double hertz, double force, int seed) {

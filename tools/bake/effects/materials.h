@@ -3,7 +3,7 @@
 #include "bake/effects/synth.h"
 
 // Things that sound like what they are made of. `force` runs from 0, a touch, to 1, the hardest landing: harder
-// means louder, lower, longer and brighter all at once, as with real things.
+// means louder, longer and brighter all at once, as with real things.
 namespace bw::bake::synth {
 
 Wave woodKnock(double hertz, double force, int seed);

@@ -238,6 +238,7 @@ Sound finishLoop(double seconds, double lufs, const std::function<Wave(double to
   if (sound.samples.size() < 3 * length) sound.samples.resize(3 * length);
   sound.samples.erase(sound.samples.begin(), sound.samples.begin() + static_cast<std::ptrdiff_t>(2 * length));
   sound.samples.resize(length);
+  sound.loops = true;
   master(sound, lufs);
   return sound;
 }

@@ -1,15 +1,17 @@
 #include "bake/voice/moods.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 
 namespace bw::bake {
 namespace {
 
-// Each variant sits at its own height, so that no two of a mood sound alike.
-constexpr std::array kShifts{0.0, 2.0, -1.5, 3.0, -2.5, 1.0, 4.0, -3.5};
+constexpr int kTakes = 8;  // at the most, of one mood by one speaker
 
 // Repeatable choices for one variant.
 class Chance {
@@ -59,7 +61,7 @@ Vowels glide(VowelName from, VowelName to, double at = 0.5, double over = 0.25) 
 
 // "Eek!": a sudden leap up and a quick drop. Kept short.
 Phrase scared(const Take& take) {
-  Syllable s = take.syllable(0, 0.36 + 0.05 * take.chance.between(-1, 1), {{0, 6}, {0.18, 11}, {0.6, 10}, {1, 6}},
+  Syllable s = take.syllable(0, 0.46 + 0.04 * take.chance.between(-1, 1), {{0, 6}, {0.18, 11}, {0.6, 10}, {1, 6}},
                              steady(take.pick<VowelName>({'i', 'a', 'e'})));
   s.attack = 0.012;
   s.release = 0.1;
@@ -72,10 +74,10 @@ Phrase scared(const Take& take) {
 
 // "Oh!": a short rise, as when something comes out of nowhere.
 Phrase surprised(const Take& take) {
-  const double length = 0.4 + 0.04 * take.chance.between(-1, 1);
+  const double length = 0.52 + 0.02 * take.chance.between(-1, 1);
   const Vowels vowels = take.pick<Vowels>({steady('o'), glide('u', 'o', 0.2), glide('a', 'o', 0.35), {{0, 'u'}}});
-  Syllable s = take.syllable(0, length, {{0, -1}, {0.35, 5}, {1, take.odd() ? 9.0 : 7.0}}, vowels);
-  s.aspirate = take.variant % 3 == 0 ? 0.04 : 0;
+  Syllable s = take.syllable(0, length, {{0, -1}, {0.35, 4}, {1, take.odd() ? 7.0 : 6.0}}, vowels);
+  s.aspirate = take.variant % 4 == 1 ? 0.04 : 0;
   s.attack = 0.02;
   s.release = 0.12;
   return {{s}};
@@ -83,9 +85,9 @@ Phrase surprised(const Take& take) {
 
 // "Duh": dull, flat and falling.
 Phrase daa(const Take& take) {
-  const double length = 0.42 + 0.05 * take.chance.between(-1, 1);
-  Syllable s =
-      take.syllable(0, length, {{0, 0}, {0.3, 0.5}, {1, -4}}, steady(take.pick<VowelName>({'a', '@', 'a', '@', 'o'})));
+  const double length = 0.52 + 0.02 * take.chance.between(-1, 1);
+  Syllable s = take.syllable(0, length, {{0, 0.5}, {0.3, 1}, {1, -4.5}},
+                             steady(take.pick<VowelName>({'a', '@', 'a', '@', 'o'})));
   s.plosive = true;
   s.attack = 0.015;
   s.release = 0.14;
@@ -189,7 +191,7 @@ Phrase angryBig(const Take& take) {
 // "Hmph!": a short huff.
 Phrase angrySmall(const Take& take) {
   Syllable s =
-      take.syllable(0, 0.34 + 0.05 * take.chance.between(-1, 1), {{0, 2}, {1, -2}},
+      take.syllable(0, 0.42 + 0.04 * take.chance.between(-1, 1), {{0, 2}, {1, -2}},
                     take.pick<Vowels>({{{0, 'm'}, {0.7, 'm'}, {0.9, '@'}}, steady('@'), glide('m', 'e', 0.6)}));
   s.growl = 0.3;
   s.aspirate = take.odd() ? 0.04 : 0;
@@ -224,10 +226,10 @@ Phrase careful(const Take& take) {
 
 // "Duh-huh": goofy, low, lazy.
 Phrase dufus(const Take& take) {
-  Syllable duh = take.syllable(0, 0.28, {{0, -1}, {0.5, 0}, {1, -3}}, steady('@'));
+  Syllable duh = take.syllable(0, 0.28, {{0, 0}, {0.5, 1}, {1, -2}}, steady('@'));
   duh.plosive = true;
   duh.release = 0.06;
-  Syllable huh = take.syllable(0.3, 0.36 + 0.04 * take.chance.between(-1, 1), {{0, take.odd() ? 3.0 : 2.0}, {1, -6}},
+  Syllable huh = take.syllable(0.3, 0.36 + 0.04 * take.chance.between(-1, 1), {{0, take.odd() ? 3.0 : 2.0}, {1, -7}},
                                steady(take.pick<VowelName>({'@', 'o', 'u'})));
   huh.aspirate = 0.05;
   huh.release = 0.12;
@@ -260,7 +262,7 @@ Phrase embarrassed(const Take& take) {
 Phrase examine(const Take& take) {
   const Vowels vowels = take.pick<Vowels>({steady('m'), {{0, 'm'}, {0.6, 'm'}, {0.8, 'u'}}, steady('m'), {{0, 'o'}}});
   Syllable s = take.syllable(0, 0.62 + 0.08 * take.chance.between(-1, 1),
-                             {{0, 0}, {0.45, -1}, {1, take.odd() ? 5.0 : 4.0}}, vowels);
+                             {{0, 0}, {0.45, -1}, {1, take.odd() ? 6.0 : 5.0}}, vowels);
   s.attack = 0.05;
   s.release = 0.1;
   return {{s}};
@@ -282,12 +284,12 @@ Phrase happy(const Take& take) {
 // "Haaah": a long breath out.
 Phrase relieved(const Take& take) {
   Syllable s =
-      take.syllable(0, 0.8 + 0.08 * take.chance.between(-1, 1), {{0, 4}, {0.3, 3}, {1, -4}},
+      take.syllable(0, 0.8 + 0.08 * take.chance.between(-1, 1), {{0, 3}, {0.3, 2}, {1, -3}},
                     take.pick<Vowels>({glide('a', '@', 0.6, 0.5), glide('e', '@', 0.5), glide('o', 'u', 0.6)}));
-  s.aspirate = 0.1;
-  s.breath = 0.45;
+  s.aspirate = 0.08;
+  s.breath = 0.3;
   s.attack = 0.1;
-  s.release = 0.35;
+  s.release = 0.25;
   return {{s}};
 }
 
@@ -305,7 +307,7 @@ Phrase sadBig(const Take& take) {
 
 // "Aww": a small fall.
 Phrase sadSmall(const Take& take) {
-  Syllable s = take.syllable(0, 0.5 + 0.05 * take.chance.between(-1, 1), {{0, 2}, {1, -3}},
+  Syllable s = take.syllable(0, 0.6 + 0.05 * take.chance.between(-1, 1), {{0, 3}, {1, -3.5}},
                              take.pick<Vowels>({glide('a', 'o', 0.6), glide('a', 'u', 0.5), steady('o')}));
   s.breath = 0.15;
   s.vibratoCents = 25;
@@ -329,7 +331,7 @@ Phrase silly(const Take& take) {
 
 // "Mm-hm!" or "hee": a little pleased sound.
 Phrase smallHappy(const Take& take) {
-  Syllable s = take.syllable(0, 0.38 + 0.04 * take.chance.between(-1, 1), {{0, 1}, {1, 4}},
+  Syllable s = take.syllable(0, 0.55 + 0.04 * take.chance.between(-1, 1), {{0, -1}, {1, 5}},
                              take.pick<Vowels>({glide('m', 'e', 0.4), steady('i'), glide('m', 'a', 0.3), steady('m')}));
   s.aspirate = take.variant % 4 == 1 ? 0.04 : 0;
   s.attack = 0.03;
@@ -342,7 +344,7 @@ Phrase superHappy(const Take& take) {
   const Vowels vowels = take.pick<Vowels>(
       {{{0, 'i'}, {0.12, 'a'}, {0.8, 'a'}, {1, 'i'}}, glide('u', 'i', 0.15), {{0, 'i'}, {0.12, 'e'}}});
   Syllable s =
-      take.syllable(0, 0.85 + 0.08 * take.chance.between(-1, 1), {{0, 2}, {0.5, 10}, {0.75, 12}, {1, 11}}, vowels);
+      take.syllable(0, 0.85 + 0.08 * take.chance.between(-1, 1), {{0, 1}, {0.5, 7}, {0.75, 9}, {1, 8}}, vowels);
   s.vibratoCents = 50;
   s.vibratoHertz = 6.5;
   s.vibratoDelay = 0.4;
@@ -352,9 +354,13 @@ Phrase superHappy(const Take& take) {
   return {{s}};
 }
 
+// Which way a mood's tune goes as a whole: up, as a question or joy does, down, as sadness does, or either.
+enum class Heading { up, down, free };
+
 struct Mood {
   Phrase (*recipe)(const Take&);
   double lufs;
+  Heading heading = Heading::free;
 };
 
 const std::map<std::string, Mood>& moods() {
@@ -362,22 +368,22 @@ const std::map<std::string, Mood>& moods() {
       {"afraid", {afraid, -18}},
       {"angryBig", {angryBig, -16}},
       {"angrySmall", {angrySmall, -17}},
-      {"careful", {careful, -19}},
+      {"careful", {careful, -19, Heading::down}},
       {"cry", {cry, -17}},
-      {"daa", {daa, -17}},
+      {"daa", {daa, -17, Heading::down}},
       {"dizzy", {dizzy, -17}},
-      {"dufus", {dufus, -17}},
+      {"dufus", {dufus, -17, Heading::down}},
       {"embarrassed", {embarrassed, -19}},
-      {"examine", {examine, -18}},
+      {"examine", {examine, -18, Heading::up}},
       {"happy", {happy, -16}},
-      {"relieved", {relieved, -18}},
-      {"sadBig", {sadBig, -17}},
-      {"sadSmall", {sadSmall, -18}},
+      {"relieved", {relieved, -18, Heading::down}},
+      {"sadBig", {sadBig, -17, Heading::down}},
+      {"sadSmall", {sadSmall, -18, Heading::down}},
       {"scared", {scared, -16}},
       {"silly", {silly, -16}},
-      {"smallHappy", {smallHappy, -17}},
-      {"superHappy", {superHappy, -15}},
-      {"surprised", {surprised, -16}},
+      {"smallHappy", {smallHappy, -17, Heading::up}},
+      {"superHappy", {superHappy, -15, Heading::up}},
+      {"surprised", {surprised, -16, Heading::up}},
       {"tasty", {tasty, -17}},
   };
   return kMoods;
@@ -389,18 +395,165 @@ const Mood& moodNamed(const std::string& name) {
   return found->second;
 }
 
+// The shapes that a take lays over its mood's contour, from the start of the phrase (0) to its end (1), between -1 and
+// 1: mostly cosines of one to six half turns, which share nothing with each other, so that no two takes of a mood
+// sound alike: a fall, an arch, a zigzag, a double hop, a wobble, a trill, or their mirror images.
+enum class Tune { fall, rise, arch, dip, zigzag, zagzig, hops, dips, wobble, trill, again };
+
+constexpr std::array kFreeTunes{Tune::fall, Tune::arch, Tune::zigzag, Tune::hops,
+                                Tune::rise, Tune::dip,  Tune::zagzig, Tune::dips};
+// A mood that heads somewhere keeps doing so in every take: these are the tunes of a rising mood, none of which
+// brings it down, and a falling mood takes their mirror images. Instead of the way back it goes its way twice over.
+constexpr std::array kHeadingTunes{Tune::rise,  Tune::arch,   Tune::zigzag, Tune::hops,
+                                   Tune::again, Tune::wobble, Tune::dips,   Tune::trill};
+
+double tuneAt(Tune tune, double at) {
+  using std::numbers::pi;
+  const auto turns = [at](int halves) { return std::cos(halves * pi * at); };
+  switch (tune) {
+    case Tune::fall: return turns(1);
+    case Tune::rise: return -turns(1);
+    case Tune::arch: return -turns(2);
+    case Tune::dip: return turns(2);
+    case Tune::zigzag: return turns(3);
+    case Tune::zagzig: return -turns(3);
+    case Tune::hops: return -turns(4);
+    case Tune::dips: return turns(4);
+    case Tune::wobble: return turns(5);
+    case Tune::trill: return turns(6);
+    // Without the part of it that is a rise, which `rise` has.
+    case Tune::again: return -std::cos(pi * std::fmod(2 * at, 1.0)) + 0.424 * turns(1);
+  }
+  return 0;
+}
+
+// Where a syllable has a pitch: after its breath, to its end, for the ear follows a fading voice to the last.
+std::pair<double, double> voicedPart(const Syllable& s) {
+  return {s.start + s.aspirate + s.attack / 2, s.start + s.length};
+}
+
+// The middle pitch of a phrase between two shares of its time, over what is voiced there. The ear takes the height of
+// a voice from where it dwells, so quick slides count for nothing.
+double medianPitch(const Phrase& phrase, double from, double to) {
+  constexpr double kSlide = 40;    // semitones a second
+  constexpr double kStep = 0.005;  // seconds
+  const double end = phrase.syllables.back().start + phrase.syllables.back().length;
+  std::vector<double> heard;
+  for (int k = 0; k < 32; ++k) {
+    const double time = end * std::lerp(from, to, (k + 0.5) / 32);
+    for (const Syllable& s : phrase.syllables) {
+      const auto [voicedFrom, voicedTo] = voicedPart(s);
+      if (time < voicedFrom || time > voicedTo) continue;
+      const double here = curveAt(s.pitch, (time - s.start) / s.length);
+      const double next = curveAt(s.pitch, (time + kStep - s.start) / s.length);
+      if (std::abs(next - here) < kSlide * kStep) heard.push_back(here);
+    }
+  }
+  if (heard.empty()) return 0;
+  std::ranges::nth_element(heard, heard.begin() + static_cast<std::ptrdiff_t>(heard.size() / 2));
+  return heard[heard.size() / 2];
+}
+
+// A mood that heads somewhere ends a good step from where it began, whatever its take's tune did to it: where it
+// falls short, the whole phrase is tilted its way.
+void keepHeading(Phrase& phrase, Heading heading) {
+  constexpr double kLeast = 3;  // semitones, from 5 to 30 % of its time against 60 to 90 %
+  if (heading == Heading::free) return;
+  const double lean = heading == Heading::down ? -1 : 1;
+  const double gone = lean * (medianPitch(phrase, 0.6, 0.9) - medianPitch(phrase, 0.05, 0.3));
+  if (gone >= kLeast) return;
+  const double end = phrase.syllables.back().start + phrase.syllables.back().length;
+  // The two stretches lie 0.575 of the phrase apart.
+  const double tilt = lean * (kLeast - gone) / 0.575;
+  for (Syllable& s : phrase.syllables) {
+    for (Point& point : s.pitch) point.value += tilt * ((s.start + point.at * s.length) / end - 0.5);
+  }
+}
+
+// Lays a tune over the voiced parts of the phrase one after another, as a listener follows it, wide enough against
+// the mood's own contour to be heard as a tune of its own. A mood that heads somewhere first gets a rise or fall of
+// its own of at least `kHeading`, so that every tune can be laid over it without turning it round.
+void bend(Phrase& phrase, Tune tune, Heading heading, const Manner& manner) {
+  // Against the mood's own swing, so that two takes share less than half of what is heard; within what a voice can.
+  constexpr double kReach = 2;
+  constexpr double kReachHeading = 1.8;
+  constexpr double kLeast = 2.5;
+  constexpr double kMost = 4.5;
+  constexpr double kHeading = 3;  // semitones either side of the middle
+  constexpr int kPoints = 16;
+  const double lean = heading == Heading::down ? -1 : 1;
+  double voiced = 0;
+  for (const Syllable& s : phrase.syllables) voiced += voicedPart(s).second - voicedPart(s).first;
+  // Where each point of each syllable lies in what is heard, from 0 to 1.
+  std::vector<std::vector<double>> places;
+  double before = 0;  // voiced seconds in the syllables before
+  for (const Syllable& s : phrase.syllables) {
+    const auto [from, to] = voicedPart(s);
+    std::vector<double>& place = places.emplace_back();
+    for (int k = 0; k <= kPoints; ++k) {
+      const double heard = before + std::clamp(s.start + k * s.length / kPoints - from, 0.0, to - from);
+      place.push_back(heard / voiced);
+    }
+    before += to - from;
+  }
+  const auto rise = [](double place) { return -std::cos(std::numbers::pi * place); };
+  // The mood's own contour: its middle, its swing and how far it goes the way it heads, weighed by length.
+  const auto measure = [&](const auto& valueAt) {
+    double sum = 0, squares = 0, along = 0, rises = 0, weight = 0;
+    for (size_t i = 0; i < phrase.syllables.size(); ++i) {
+      const double length = phrase.syllables[i].length;
+      for (int k = 0; k <= kPoints; ++k) {
+        const double value = valueAt(i, k);
+        sum += value * length;
+        squares += value * value * length;
+        along += value * rise(places[i][k]) * length;
+        rises += rise(places[i][k]) * rise(places[i][k]) * length;
+        weight += length;
+      }
+    }
+    const double middle = sum / weight;
+    return std::array{middle, std::sqrt(std::max(0.0, squares / weight - middle * middle)), along / rises};
+  };
+  const auto own = [&](size_t i, int k) {
+    return curveAt(phrase.syllables[i].pitch, static_cast<double>(k) / kPoints);
+  };
+  const auto [middle, swing, heads] = measure(own);
+  // A wide contour is narrowed rather than outgrown, so that a voice stays within its range.
+  const double squeeze = std::min(1.0, kMost / (kReach * std::max(swing, 1e-9)));
+  const double tilt = heading == Heading::free ? 0 : std::max(0.0, kHeading - lean * heads * squeeze);
+  const auto base = [&](size_t i, int k) {
+    return middle + squeeze * (own(i, k) - middle) + lean * tilt * rise(places[i][k]);
+  };
+  const double depth = std::max(kLeast, (heading == Heading::free ? kReach : kReachHeading) * measure(base)[1]);
+  for (size_t i = 0; i < phrase.syllables.size(); ++i) {
+    std::vector<Point> bent;
+    for (int k = 0; k <= kPoints; ++k) {
+      const double inPhrase = std::pow(places[i][k], manner.lateness);
+      bent.push_back(
+          {static_cast<double>(k) / kPoints, manner.range * (base(i, k) + lean * depth * tuneAt(tune, inPhrase))});
+    }
+    phrase.syllables[i].pitch = std::move(bent);
+  }
+}
+
 }  // namespace
 
-Phrase moodPhrase(const std::string& mood, int variant) {
-  const int index = variant - 1;
-  if (index < 0 || index >= static_cast<int>(kShifts.size())) throw std::runtime_error("no variant of " + mood);
+Phrase moodPhrase(const std::string& mood, int take, const Manner& manner) {
+  const int index = take - 1;
+  if (index < 0 || index >= kTakes) throw std::runtime_error("no take of " + mood);
+  const Mood& recipe = moodNamed(mood);
   // The seed must not change between builds, so the mood's name is hashed here rather than by the library.
   std::uint64_t seed = 0xcbf29ce484222325ULL;
   for (const char letter : mood) seed = (seed ^ static_cast<unsigned char>(letter)) * 0x100000001b3ULL;
-  Chance chance(seed ^ static_cast<std::uint64_t>(variant));
-  const double pace = chance.between(0.9, 1.08);
-  const Take take{.variant = index, .shift = kShifts[index], .pace = pace, .chance = chance};
-  return moodNamed(mood).recipe(take);
+  Chance chance(seed ^ static_cast<std::uint64_t>(take) ^ (static_cast<std::uint64_t>(manner.firstTune) << 8));
+  const double pace = manner.pace * chance.between(0.92, 1.08);
+  const double shift = chance.between(-1.5, 1.5);
+  const Take said{.variant = (index + manner.firstSounds) % kTakes, .shift = shift, .pace = pace, .chance = chance};
+  Phrase phrase = recipe.recipe(said);
+  const auto& tunes = recipe.heading == Heading::free ? kFreeTunes : kHeadingTunes;
+  bend(phrase, tunes[(index + manner.firstTune) % kTakes], recipe.heading, manner);
+  keepHeading(phrase, recipe.heading);
+  return phrase;
 }
 
 double moodLoudness(const std::string& mood) {

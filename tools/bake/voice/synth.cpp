@@ -62,6 +62,8 @@ double smooth(double t) {
   return t * t * (3 - 2 * t);
 }
 
+}  // namespace
+
 double curveAt(const std::vector<Point>& points, double at) {
   if (points.empty()) return 0;
   if (at <= points.front().at) return points.front().value;
@@ -74,6 +76,8 @@ double curveAt(const std::vector<Point>& points, double at) {
   }
   return points.back().value;
 }
+
+namespace {
 
 Tract vowelAt(const std::vector<std::pair<double, VowelName>>& vowels, double at) {
   if (vowels.empty()) throw std::runtime_error("a syllable without a vowel");
@@ -148,6 +152,28 @@ struct Resonator {
   }
 };
 
+// A resonance whose peak passes at unity and whose skirts fall away on both sides: the ring of the head above the
+// formants, and the band that the air hisses in.
+struct Band {
+  double gain = 0, b = 0, c = 0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+  void tune(double hertz, double bandwidth) {
+    const double radius = std::exp(-pi * bandwidth / kRate);
+    c = -radius * radius;
+    b = 2 * radius * std::cos(2 * pi * std::min(hertz, 0.45 * kRate) / kRate);
+    gain = (1 - radius * radius) / 2;
+  }
+  double operator()(double in) {
+    const double out = gain * (in - x2) + b * y1 + c * y2;
+    x2 = x1;
+    x1 = in;
+    y2 = y1;
+    y1 = out;
+    return out;
+  }
+};
+
 // The air through the vocal folds, from 0 (shut) to 1 (open), over one cycle.
 double glottalFlow(double phase) {
   return 0.5 - 0.5 * std::cos(2 * pi * phase);
@@ -190,22 +216,61 @@ double raisedCosine(double t) {
   return t >= 1 ? 1 : t <= 0 ? 0 : 0.5 * (1 - std::cos(pi * t));
 }
 
+// How high a syllable is at a moment, in semitones, with the wavering of the syllable and of the speaker.
+class Melody {
+ public:
+  Melody(const Syllable& syllable, const Timbre& timbre, Random& random)
+      : syllable_(syllable),
+        timbre_(timbre),
+        wander_(random, 3.0),
+        flutter_(random, 40.0),
+        ownPhase_(random.white() * pi) {}
+
+  double operator()(double t, double at) {
+    const double semitones = curveAt(syllable_.pitch, at);
+    if (timbre_.robot) return std::round(semitones);
+    const double growth = raisedCosine((t - syllable_.vibratoDelay) / 0.2);
+    const double asked = syllable_.vibratoCents * timbre_.vibratoShare * growth *
+                         std::sin(2 * pi * syllable_.vibratoHertz * timbre_.vibratoPace * t);
+    const double own =
+        timbre_.vibratoCents * raisedCosine((t - 0.1) / 0.25) * std::sin(2 * pi * timbre_.vibratoHertz * t + ownPhase_);
+    return semitones + (asked + own) / 100 + syllable_.driftCents / 100 * wander_() +
+           0.25 * syllable_.growl * flutter_();
+  }
+
+ private:
+  const Syllable& syllable_;
+  const Timbre& timbre_;
+  Drift wander_;
+  Drift flutter_;
+  double ownPhase_;
+};
+
 void voiceSyllable(const Syllable& syllable, const Timbre& timbre, Random& random, std::vector<float>& out) {
   const auto first = static_cast<size_t>(std::lround(syllable.start * kRate));
   const auto count = static_cast<size_t>(std::lround((syllable.length + kRingOut) * kRate));
   if (out.size() < first + count) out.resize(first + count);
 
   std::array<Resonator, kFormants> cascade;
-  Drift wander(random, 3.0);
-  Drift flutter(random, 40.0);
+  std::array<Band, 2> head;
+  head[0].tune(timbre.sheenHertz, 0.2 * timbre.sheenHertz);
+  head[1].tune(timbre.sheenHertz * 1.33, 0.25 * timbre.sheenHertz);
+  Band hiss;
+  hiss.tune(timbre.airHertz, 0.7 * timbre.airHertz);
+  Melody melody(syllable, timbre, random);
   double muffled = 0;
   double muffle = 0;
   double phase = random.white() * 0.5 + 0.5;
   const double openness = timbre.robot ? 0.15 : std::clamp(timbre.openness + 0.3 * syllable.breath, 0.25, 0.85);
   const GlottalSource source(openness);
   bool oddCycle = false;
+  // Each cycle of the folds is a little longer or shorter, and stronger or weaker, than the one before.
+  double cycleLength = 1;
+  double cycleStrength = 1;
   constexpr double kClosure = 0.03;
   constexpr double kOpening = 0.05;
+  // The air above the formants, against the voice through them.
+  constexpr double kHiss = 6;
   const double voiceStart = syllable.aspirate;
 
   for (size_t n = 0; n < count; ++n) {
@@ -218,30 +283,21 @@ void voiceSyllable(const Syllable& syllable, const Timbre& timbre, Random& rando
         tract = blend(tractOf('d'), tract, smooth((t - kClosure) / kOpening));
       }
       for (int i = 0; i < kFormants; ++i) {
-        // The two highest formants belong to the head more than to the mouth, and move less.
-        const double scale = i < 3 ? timbre.tract : std::sqrt(timbre.tract);
-        cascade[i].tune(tract.hertz[i] * scale, tract.bandwidth[i] * std::sqrt(scale));
+        const double scale = timbre.throat[i];
+        cascade[i].tune(tract.hertz[i] * scale, tract.bandwidth[i] * timbre.damping * std::sqrt(scale));
       }
       muffle = tract.muffle;
     }
 
-    // The pitch, with its wavering.
-    double semitones = curveAt(syllable.pitch, at);
-    if (timbre.robot) {
-      semitones = std::round(semitones);
-    } else {
-      const double vibratoGrowth = raisedCosine((t - syllable.vibratoDelay) / 0.2);
-      semitones += syllable.vibratoCents / 100 * vibratoGrowth * std::sin(2 * pi * syllable.vibratoHertz * t);
-      semitones += syllable.driftCents / 100 * wander() + 0.25 * syllable.growl * flutter();
-    }
-    const double hertz = timbre.hertz * std::exp2(semitones / 12);
-
+    const double hertz = timbre.hertz * std::exp2(melody(t, at) / 12) / cycleLength;
     phase += hertz / kRate;
     if (phase >= 1) {
       phase -= 1;
       oddCycle = !oddCycle;
+      cycleLength = 1 + timbre.jitter * random.white();
+      cycleStrength = 1 + 2 * timbre.jitter * random.white();
     }
-    double voiced = source(phase, hertz);
+    double voiced = source(phase, hertz) * cycleStrength;
     const double flow = glottalFlow(phase);
     if (oddCycle) voiced *= 1 - 0.6 * syllable.growl;
 
@@ -265,9 +321,18 @@ void voiceSyllable(const Syllable& syllable, const Timbre& timbre, Random& rando
     if (syllable.plosive && t >= kClosure && t < kClosure + kBurst)
       aspiration += 0.2 * std::sin(pi * (t - kClosure) / kBurst);
 
-    double sample = voiced * voicing + (pulsedAir + aspiration) * random.white();
+    const double breathNoise = (pulsedAir + aspiration) * random.white();
+    const double excitation = voiced * voicing + breathNoise;
+    double sample = excitation;
     for (Resonator& resonator : cascade) sample = resonator(sample);
+    double above = timbre.sheen * (head[0](excitation) + 0.6 * head[1](excitation));
+    // Only the speaker's own air hisses up there; a breathy syllable breathes through its formants.
+    if (timbre.airHertz > 0) {
+      const double ownAir = timbre.breath * (0.35 + 0.65 * flow) * voicing + aspiration;
+      above += kHiss * hiss(ownAir * random.white());
+    }
     // Closed lips let only the low hum through.
+    sample += above * (1 - muffle);
     muffled += 0.06 * (sample - muffled);
     sample = std::lerp(sample, 1.8 * muffled, muffle);
     out[first + n] += static_cast<float>(sample * syllable.level);

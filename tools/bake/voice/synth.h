@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -12,13 +13,24 @@ namespace bw::bake {
 // '@' "duh", 'r' a growl, 'm' a hum with the lips closed, 'n' a hum behind the teeth.
 using VowelName = char;
 
-// Who speaks. The same phrase sounds different in each.
+// Who speaks. The same phrase sounds different in each: its own throat, air, top and tremor, not only its pitch.
 struct Timbre {
-  double hertz = 220;     // The pitch at 0 semitones.
-  double tract = 1;       // Formants are raised by this factor: a short throat sounds young.
+  double hertz = 220;  // The pitch at 0 semitones.
+  // The five formants of a grown-up throat are moved by these factors, the lowest first: a short throat raises them
+  // all, a wide mouth the first most, a round one lowers the second.
+  std::array<double, 5> throat{1, 1, 1, 1, 1};
+  double damping = 1;     // Widens the formants: a soft, young throat rings less.
   double breath = 0.05;   // Air in the voice, from 0.
+  double airHertz = 0;    // Where the air of a voice hisses, above its formants; 0 for none of its own.
   double openness = 0.5;  // Of the vocal folds in each cycle, from 0.3 (pressed) to 0.8 (soft).
-  bool robot = false;     // Steps between notes, a buzzing source and a ring of metal.
+  double sheen = 0;       // The ring of the head above the formants, at `sheenHertz` and a third above, from 0.
+  double sheenHertz = 5000;
+  double jitter = 0;        // How much each cycle of the folds differs from the last, in length and in strength.
+  double vibratoCents = 0;  // A tremor of its own, besides what a syllable asks for.
+  double vibratoHertz = 5.5;
+  double vibratoShare = 1;  // How deep a syllable's vibrato goes in it,
+  double vibratoPace = 1;   // and how much faster.
+  bool robot = false;       // Steps between notes, a buzzing source and a ring of metal.
 };
 
 // A point of a curve over a syllable, at `at` from 0 (its start) to 1 (its end).
@@ -51,6 +63,9 @@ struct Syllable {
 struct Phrase {
   std::vector<Syllable> syllables;
 };
+
+// The value of a curve of points at `at`, eased between them.
+double curveAt(const std::vector<Point>& points, double at);
 
 // Voices a phrase through a glottal source and a cascade of formant resonators. The same arguments give the same
 // samples. The result is mono, at the catalogue's rate, and ends where the last syllable has faded.

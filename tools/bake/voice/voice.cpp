@@ -18,18 +18,62 @@ constexpr std::array kMoods{"afraid", "angryBig",    "angrySmall", "careful",   
 
 struct Speaker {
   const char* name;
-  int variants;
+  int takes;
   Timbre timbre;
+  Manner manner;
 };
 
-constexpr std::array kSpeakers{
-    Speaker{"neutral", 8, {.hertz = 280, .tract = 1.18, .breath = 0.06, .openness = 0.55}},
-    Speaker{"male", 8, {.hertz = 140, .tract = 1.0, .breath = 0.05, .openness = 0.5}},
-    Speaker{"robot", 1, {.hertz = 190, .tract = 1.08, .breath = 0.02, .openness = 0.4, .robot = true}},
+// Three people. The neutral voice is a bright child: high, with a short throat, quick to move, airy and with a quick
+// tremor. The male voice is lower and warm: a longer, rounder throat, soft folds, a slow wide vibrato, and it takes
+// its time. The robot buzzes through a ring of metal and steps from note to note.
+const std::array kSpeakers{
+    Speaker{"neutral",
+            8,
+            {.hertz = 300,
+             .throat = {1.26, 1.22, 1.17, 1.14, 1.12},
+             .damping = 1.3,
+             .breath = 0.08,
+             .airHertz = 5500,
+             .openness = 0.5,
+             .sheen = 1.6,
+             .sheenHertz = 5200,
+             .jitter = 0.006,
+             .vibratoCents = 16,
+             .vibratoHertz = 6.4,
+             .vibratoShare = 1.2,
+             .vibratoPace = 1.1},
+            {.pace = 0.92, .range = 1.1, .lateness = 0.85}},
+    Speaker{"male",
+            8,
+            {.hertz = 128,
+             .throat = {0.95, 0.9, 0.94, 0.96, 0.98},
+             .damping = 1.1,
+             .breath = 0.05,
+             .airHertz = 2800,
+             .openness = 0.75,
+             .sheen = 0.5,
+             .sheenHertz = 3400,
+             .jitter = 0.006,
+             .vibratoCents = 22,
+             .vibratoHertz = 4.8,
+             .vibratoShare = 0.8,
+             .vibratoPace = 0.85},
+            {.pace = 1.15, .range = 1.0, .lateness = 1.1, .firstTune = 3, .firstSounds = 1}},
+    Speaker{"robot",
+            1,
+            {.hertz = 190,
+             .throat = {1.0, 1.06, 1.1, 1.1, 1.1},
+             .damping = 0.8,
+             .breath = 0.02,
+             .openness = 0.4,
+             .sheen = 3,
+             .sheenHertz = 6000,
+             .robot = true},
+            {.firstTune = 5, .firstSounds = 2}},
 };
 
 // A big, round throat.
-constexpr Timbre kMonster{.tract = 0.94, .breath = 0.04, .openness = 0.55};
+constexpr Timbre kMonster{.throat = {0.94, 0.94, 0.94, 0.97, 0.97}, .breath = 0.04, .openness = 0.55};
 constexpr double kNoteLufs = -18;
 constexpr double kNoteSeconds = 0.65;
 
@@ -83,11 +127,11 @@ std::uint64_t seedOf(const std::string& path) {
 void addVoices(Catalogue& catalogue) {
   for (const Speaker& speaker : kSpeakers) {
     for (const std::string mood : kMoods) {
-      for (int variant = 1; variant <= speaker.variants; ++variant) {
+      for (int take = 1; take <= speaker.takes; ++take) {
         const std::string path =
-            "characters/mySounds/voices_" + std::string(speaker.name) + "/" + mood + std::to_string(variant) + ".mp3";
-        catalogue.sound(path, [path, mood, variant, timbre = speaker.timbre] {
-          Sound sound = speak(moodPhrase(mood, variant), timbre, seedOf(path));
+            "characters/mySounds/voices_" + std::string(speaker.name) + "/" + mood + std::to_string(take) + ".mp3";
+        catalogue.sound(path, [path, mood, take, speaker] {
+          Sound sound = speak(moodPhrase(mood, take, speaker.manner), speaker.timbre, seedOf(path));
           master(sound, moodLoudness(mood));
           return sound;
         });
