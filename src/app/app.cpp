@@ -16,6 +16,10 @@
 namespace bw {
 namespace {
 
+constexpr const char* kAlreadyOpen =
+    "Bramblewick is already open. Please keep playing in the game that is open, or close it and then start Bramblewick "
+    "again.";
+
 Settings completedSettings(Runtime& runtime, const AppDef& def) {
   Settings settings = def.settings;
   settings.loadDefaults(runtime.device().info().store, [&](const std::vector<CharacterId>& order, int minimum) {
@@ -26,6 +30,15 @@ Settings completedSettings(Runtime& runtime, const AppDef& def) {
 }
 
 }  // namespace
+
+std::string alreadyOpenMessage(const Folders& folders, const Locale& locale) {
+  Runtime runtime({.device = {.locale = locale}, .folders = folders});
+  const Settings settings;
+  Language language(runtime, settings);
+  language.loadLanguage();
+  std::string text = language.getString("already open").text;
+  return text.empty() ? kAlreadyOpen : text;
+}
 
 App::App(Runtime& runtime, const AppDef& def)
     : foundation_(runtime, completedSettings(runtime, def)), navigation_(services(), *this) {

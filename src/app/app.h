@@ -9,11 +9,17 @@
 #include "moreApps/more_apps.h"
 #include "navigation/controller/navigation.h"
 #include "navigation/misc/parent_lock.h"
+#include "platform/device/device.h"
+#include "platform/device/files.h"
 
 namespace bw {
 
 // Names the game's folders on the desktop.
 inline constexpr const char* kAppFolderName = "bramblewick";
+
+// What a second copy of the game on the same documents tells the player before it stops: in the player's language
+// where the game's texts can be read, else in English.
+std::string alreadyOpenMessage(const Folders& folders, const Locale& locale);
 
 // What a development tool may set. The game itself takes no options.
 struct AppDef {

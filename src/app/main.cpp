@@ -2,12 +2,14 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 
 #include "app/app.h"
 #include "platform/audio/audio_output.h"
+#include "platform/device/folder_lock.h"
 #include "platform/device/program_folders.h"
 #include "platform/runtime.h"
 #include "platform/window/main_loop.h"
@@ -20,11 +22,21 @@ int main() try {
   if (std::error_code absent; !std::filesystem::is_directory(assets, absent)) {
     throw std::runtime_error("its pictures and sounds are missing from " + assets);
   }
+  const Folders folders = Folders::ofUser(kAppFolderName, assets);
+  const Locale locale = Locale::fromEnvironment();
+  // Held until the game ends: a second copy on the same documents would save over the first one's players.
+  const std::optional<FolderLock> lock = FolderLock::take(folders.documents);
+  if (!lock) {
+    const std::string message = alreadyOpenMessage(folders, locale);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    showMessageBox("Bramblewick", message);
+    return EXIT_FAILURE;
+  }
   Window window({.title = "Bramblewick"});
   Runtime runtime({.seed = std::random_device()(),
                    .screen = {.width = window.pixels().width, .height = window.pixels().height},
-                   .device = {.locale = Locale::fromEnvironment()},
-                   .folders = Folders::ofUser(kAppFolderName, assets),
+                   .device = {.locale = locale},
+                   .folders = folders,
                    .openUrl = openInBrowser,
                    .audioOutput = openSoundDevice()});
   const App app(runtime);

@@ -14,6 +14,8 @@ using Ids = std::vector<std::string>;
 constexpr std::string_view kFull = "_full";
 constexpr std::string_view kFreemium = "_freemium";
 constexpr std::string_view kUnderground = "_undergr";
+// The list itself, its apps, one app, one of its store records or lists of texts, and a text or its features.
+constexpr int kListDepth = 5;
 
 // The apps with a numeric index, highest first. Of equal indexes the one written first comes first.
 Ids orderByIndex(const AppsDocument& apps) {
@@ -120,6 +122,19 @@ const AppsDocument* storeRecordOf(const AppsDocument& document, std::string_view
   if (!app) return nullptr;
   const auto record = app->find(storeKey);
   return record != app->end() && record->is_object() ? &*record : nullptr;
+}
+
+std::optional<AppsDocument> decodeAppsDocument(std::string_view text) {
+  using Event = AppsDocument::parse_event_t;
+  bool tooDeep = false;
+  // `depth` counts the containers already open. Once too deep, everything else is dropped unbuilt.
+  const auto withinShape = [&tooDeep](int depth, Event event, AppsDocument&) {
+    if ((event == Event::object_start || event == Event::array_start) && depth >= kListDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  AppsDocument document = AppsDocument::parse(text.begin(), text.end(), withinShape, /*allow_exceptions=*/false);
+  if (tooDeep || document.is_discarded() || !document.is_object()) return std::nullopt;
+  return document;
 }
 
 bool isSafeAppId(std::string_view id) {

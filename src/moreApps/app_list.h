@@ -28,6 +28,10 @@ const AppsDocument* appRecordOf(const AppsDocument& document, std::string_view i
 // What the app offers in that store, or null.
 const AppsDocument* storeRecordOf(const AppsDocument& document, std::string_view id, std::string_view storeKey);
 
+// The document that the text holds, or nothing for a text that is no JSON object or that nests deeper than a list of
+// apps ever does. Depth is refused while parsing, so what comes back can be copied and printed safely.
+std::optional<AppsDocument> decodeAppsDocument(std::string_view text);
+
 // Whether an app id can name a file: letters, digits, "_" and "-" only.
 bool isSafeAppId(std::string_view id);
 

@@ -124,7 +124,8 @@ void MoreApps::loadMoreAppsIcon() {
 
 void MoreApps::loadFromCache() {
   if (const auto text = services_.runtime.files().read(cacheFile, Directory::documents)) {
-    if (!applyDocument(*text, true)) {
+    const std::optional<AppsDocument> document = decodeAppsDocument(*text);
+    if (!document || !applyDocument(*document, true)) {
       services_.runtime.log().debug("Local json file could not be read.");
       fallBackToBuiltIn();
     }
@@ -142,20 +143,19 @@ void MoreApps::loadFromServer() {
 }
 
 void MoreApps::onListArrived(const HttpResponse& response) {
-  if (!response.ok() || !applyDocument(response.body, false)) {
+  const std::optional<AppsDocument> document = response.ok() ? decodeAppsDocument(response.body) : std::nullopt;
+  if (!document || !applyDocument(*document, false)) {
     services_.runtime.log().debug("Remote txt could not be read.");
     return fallBackToBuiltIn();
   }
-  // The document may have been dropped already, by a failed download that was over at once.
-  const AppsDocument decoded = AppsDocument::parse(response.body, nullptr, false);
-  const bool written = services_.runtime.files().write(cacheFile, Directory::documents, decoded.dump(2));
+  // Printed from the document accepted, whose depth is bounded, and not from the current one: a failed download that
+  // was over at once may have dropped that already.
+  const bool written = services_.runtime.files().write(cacheFile, Directory::documents, document->dump(2));
   if (written) services_.settings.setRemoteDataStoredLocally(true);
 }
 
-bool MoreApps::applyDocument(const std::string& text, bool checkConnection) {
-  AppsDocument document = AppsDocument::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) return false;
-  current_ = std::move(document);
+bool MoreApps::applyDocument(const AppsDocument& document, bool checkConnection) {
+  current_ = document;
   appList_ = buildAppList(*current_, storeKey_, appLocalName_);
 
   const PromoSelection selection = selectPromoApp(*current_);

@@ -151,7 +151,7 @@ class MoreApps final : public MoreAppsFile {
   void loadFromCache();
   void loadFromServer();
   void onListArrived(const HttpResponse& response);
-  bool applyDocument(const std::string& text, bool checkConnection);
+  bool applyDocument(const AppsDocument& document, bool checkConnection);
   void downloadPromoIcon(const PromoSelection& selection);
   void loadBuiltIn();
   ImageDelivery promoDelivery(const PromoSelection& selection) const;

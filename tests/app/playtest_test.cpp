@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "platform/device/program_folders.h"
 #include "platform/display/shapes.h"
@@ -133,6 +135,38 @@ TEST(Game, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {
     EXPECT_THAT(outcome.output, HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
   }
+}
+
+// Two copies on one player's documents would each save over the other's players. The second says so, in the player's
+// language, and stops; a copy on other documents, or one started once the first has died, goes on to start.
+TEST(Game, ASecondCopyOnTheSameDocumentsSaysThatTheGameIsOpenAndStops) {
+  const test::TempFolder home;
+  const test::TempFolder otherHome;
+  const auto game = [](const std::string& folder, const std::string& more = "") {
+    return concat("env -i HOME='", folder, "' ", more, " ", program("bramblewick"));
+  };
+  test::Background first(game(home.path(), "SDL_VIDEODRIVER=offscreen"));
+  // Its players are written once its splash is over, long after it took the documents.
+  const std::string players = home.path() + "/.local/share/bramblewick/profile1.json";
+  for (int wait = 0; wait < 600 && first.isRunning() && !std::filesystem::exists(players); ++wait) {
+    std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_TRUE(std::filesystem::exists(players));
+  const auto lastSaved = std::filesystem::last_write_time(players);
+
+  // Without a display the box shows nowhere, and standard error says it all.
+  const test::Outcome second = test::runShell(game(home.path(), "LANGUAGE=de"));
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.output,
+            "Bramblewick ist schon geöffnet. Bitte spielen Sie im geöffneten Spiel weiter oder schließen Sie es und "
+            "starten Sie Bramblewick dann neu.\n");
+  EXPECT_TRUE(first.isRunning());
+  EXPECT_EQ(std::filesystem::last_write_time(players), lastSaved);
+
+  // These get as far as looking for a display.
+  EXPECT_THAT(test::runShell(game(otherHome.path())).output, HasSubstr("no display"));
+  first.kill();
+  EXPECT_THAT(test::runShell(game(home.path())).output, HasSubstr("no display"));
 }
 
 }  // namespace

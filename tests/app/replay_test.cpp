@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "content/design.h"
@@ -7,9 +9,12 @@
 #include "level/model/common_level.h"
 #include "level/play/game_scene.h"
 #include "level/play/reset_button.h"
+#include "platform/device/program_folders.h"
 #include "platform/runtime.h"
 #include "playtest/driver.h"
 #include "playtest/replay.h"
+#include "support/child_process.h"
+#include "support/runtime_fixture.h"
 
 namespace bw::playtest {
 namespace {
@@ -69,6 +74,28 @@ TEST(Replay, AChapterThatCannotBeSolvedIsNotReportedAsSolved) {
   EXPECT_FALSE(result.succeeded());
   EXPECT_EQ(result.solved, 0);
   EXPECT_THAT(result.summary(), ::testing::StartsWith("solved 0/14 resets 0 errors "));
+}
+
+// One bubble thirty thousand times over, as no game writes it, once gave the level as many bodies. The list is cut as
+// it is read and written back so, and the chapter plays as any other.
+TEST(Replay, AChapterPlaysWhoseBubbleListIsOneBubbleOverAndOver) {
+  const test::TempFolder data;
+  nlohmann::json chapter2 = nlohmann::json::array();
+  for (int copy = 0; copy < 30'000; ++copy) chapter2.push_back({1, 4, 3, "star"});
+  const nlohmann::json player{{"isAvailable", true}, {"isActive", true}, {"bubbles_e", {{}, chapter2}}};
+  std::ofstream(data.path() + "/profile1.json") << player.dump();
+
+  const test::Outcome played =
+      test::runShell(concat("'", programFolder(), "/playtest' --data '", data.path(), "' --replay 2 easy"));
+  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_THAT(played.output, ::testing::HasSubstr("solved 15/15 resets 0 errors 0"));
+
+  std::ifstream saved(data.path() + "/profile1.json");
+  const nlohmann::json list = nlohmann::json::parse(saved, nullptr, false)["bubbles_e"][1];
+  ASSERT_EQ(list.size(), 1U) << list.dump();
+  EXPECT_EQ(list[0][0], 1);
+  EXPECT_EQ(list[0][1], 4);
+  EXPECT_EQ(list[0][2], 3);
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <chrono>
@@ -31,8 +28,6 @@
 #include "support/child_process.h"
 #include "support/runtime_fixture.h"
 
-extern char** environ;
-
 namespace bw {
 namespace {
 
@@ -46,35 +41,6 @@ constexpr int kCells = 32;         // across a screenshot, for comparing looks
 // differs by up to about 11, for what moves on it; the menus passed on the way differ by 25 and more. Two levels of a
 // chapter's opening may differ by less, so a window must also look more like what follows than like what was.
 constexpr double kAlike = 16;
-
-// A program that runs until this object goes, started by the shell.
-class Background {
- public:
-  explicit Background(const std::string& command) {
-    const std::string line = "exec " + command;
-    std::array<char*, 4> words{const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(line.c_str()),
-                               nullptr};
-    if (::posix_spawnp(&pid_, "sh", nullptr, nullptr, words.data(), environ) != 0) pid_ = 0;
-  }
-  Background(const Background&) = delete;
-  Background& operator=(const Background&) = delete;
-  // A program that does not end at the request is ended.
-  ~Background() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    for (int wait = 0; wait < 50; ++wait) {
-      if (::waitpid(pid_, nullptr, WNOHANG) != 0) return;
-      std::this_thread::sleep_for(100ms);
-    }
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-
-  bool isRunning() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
-
- private:
-  pid_t pid_ = 0;
-};
 
 std::string read(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -192,9 +158,9 @@ class RealWindow {
 
   std::string displayFile_;
   std::string shotFile_;
-  Background server_;
+  test::Background server_;
   std::string display_;
-  std::optional<Background> game_;
+  std::optional<test::Background> game_;
   std::string window_;
   Place place_;
 };

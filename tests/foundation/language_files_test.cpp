@@ -67,7 +67,8 @@ const std::vector<std::string> kAskedForMain{"parents",
                                              "no internet",
                                              "internet required",
                                              "switch difficulty title",
-                                             "switch difficulty text"};
+                                             "switch difficulty text",
+                                             "already open"};
 const std::vector<std::string> kAskedForMoreApps{"more apps caps",     "watch video", "no internet b",
                                                  "write a review",     "review",      "more",
                                                  "try for free short", "more apps"};

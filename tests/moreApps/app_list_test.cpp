@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "moreApps/app_list.h"
 #include "platform/device/device.h"
 
@@ -67,6 +70,36 @@ TEST(AppList, KeepsOneEditionOfEachApp) {
 TEST(AppList, ToleratesFieldsOfTheWrongType) {
   for (const char* text : {R"([1, 2])", R"({"apps": [1]})", R"({"apps": {"a": 5, "b": {"index": 1, "ios": []}}})"}) {
     EXPECT_THAT(buildAppList(AppsDocument::parse(text), "ios", "me"), IsEmpty()) << text;
+  }
+}
+
+// A list nests five deep; one that goes deeper is refused while it is read, however deep it goes.
+TEST(AppList, ADocumentIsReadOnlyAsDeepAsAListOfAppsGoes) {
+  std::ifstream site(SITE_FOLDER "/more-apps/data/more_apps_info.txt");
+  const std::string served{std::istreambuf_iterator<char>(site), {}};
+  ASSERT_FALSE(served.empty());
+  const auto withMember = [&](const std::string& value) {
+    return served.substr(0, served.rfind('}')) + R"(, "more": )" + value + "}";
+  };
+  const struct {
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {served, true},
+      {withMember(R"({"a": {"b": [["[[[[{{{{"]]}})"), true},
+      {withMember(R"({"a": {"b": [[[1]]]}})"), false},
+      {withMember(std::string(60'000, '[') + std::string(60'000, ']')), false},
+      {withMember(std::string(60'000, '[')), false},
+      {R"([{"apps": {}}])", false},
+      {R"({"apps": {)", false},
+  };
+  for (const auto& [text, accepted] : cases) {
+    const std::optional<AppsDocument> document = decodeAppsDocument(text);
+    EXPECT_EQ(document.has_value(), accepted) << text.substr(text.size() - std::min<std::size_t>(text.size(), 120));
+    // What is accepted can be printed and read back.
+    if (document) {
+      EXPECT_EQ(decodeAppsDocument(document->dump(2)), document);
+    }
   }
 }
 

@@ -64,6 +64,13 @@ AppsDocument remoteList(const TestServer& server) {
   return list;
 }
 
+// The list with one more member, an empty list inside lists that deep.
+std::string nestedInside(const AppsDocument& list, int depth) {
+  std::string text = list.dump();
+  text.pop_back();
+  return text + R"(,"more":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 class MoreAppsTest : public ::testing::Test {
  protected:
   void serveList(const AppsDocument& list) { serveList(list.dump()); }
@@ -215,6 +222,7 @@ TEST_F(MoreAppsTest, EveryFaultEndsQuietlyInTheBuiltInCatalogue) {
        })},
       {"untrusted", {.body = good.dump()}, false},
       {"oversized", {.body = std::string(2 << 20, ' ') + good.dump()}},
+      {"nested 60,000 deep", {.body = nestedInside(good, 60'000)}},
       {"redirect to a file", {.status = 302, .location = "file:///etc/hosts"}},
       {"path in the id", changed(featured("../../x", "")), true, true},
       {"file folder", changed(featured("pebblepond", "file:///tmp/"))},

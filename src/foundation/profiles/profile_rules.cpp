@@ -1,6 +1,8 @@
 #include "foundation/profiles/profile_rules.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "foundation/settings.h"
@@ -107,12 +109,23 @@ PuzzleId ProfileRules::puzzleLastPlayed(Difficulty mode, const ModeProgress& pro
 }
 
 BubbleList ProfileRules::bubbles(Difficulty mode, int chapter, BubbleList offered) const {
+  const ChapterSize size = sizeOf(mode, chapter);
+  // A list that is longer than the chapter's, or has two bubbles in one cell, was not written by the game; its
+  // repeats, kept, would each become a body in the level.
+  std::set<std::tuple<int, int, int>> cells;
+  BubbleList kept;
   for (BubbleEntry& entry : offered) {
-    const bool valid = countsUpTo(entry.levelNum, sizeOf(mode, chapter).levels) &&
-                       countsUpTo(entry.row, Settings::maxRows) && countsUpTo(entry.column, Settings::maxColumns);
-    if (!valid) entry = {};
+    if (std::ssize(kept) >= size.bubbles) break;
+    const bool valid = countsUpTo(entry.levelNum, size.levels) && countsUpTo(entry.row, Settings::maxRows) &&
+                       countsUpTo(entry.column, Settings::maxColumns);
+    if (!valid) {
+      entry = {};
+    } else if (!cells.emplace(entry.levelNum, entry.row, entry.column).second) {
+      continue;
+    }
+    kept.push_back(std::move(entry));
   }
-  return offered;
+  return kept;
 }
 
 std::vector<BubbleList> ProfileRules::allBubbles(Difficulty mode, std::vector<BubbleList> offered) const {

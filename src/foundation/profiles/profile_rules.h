@@ -39,6 +39,8 @@ class ProfileRules {
   PuzzleId puzzleId(Difficulty mode, PuzzleId offered) const;
   PuzzleId puzzleLastPlayed(Difficulty mode, const ModeProgress& progress, PuzzleId offered) const;
 
+  // An invalid entry becomes a blank one in its place. A list keeps one entry a cell, and no more entries than the
+  // chapter places bubbles.
   BubbleList bubbles(Difficulty mode, int chapter, BubbleList offered) const;
   std::vector<BubbleList> allBubbles(Difficulty mode, std::vector<BubbleList> offered) const;
   static BubblesWonNum bubblesWonNum(BubblesWonNum offered);

@@ -11,9 +11,9 @@ namespace {
 constexpr int kFallbackPuzzles = 10;
 constexpr int kFallbackLevels = 12;
 
-ChapterIndex::Chapter readChapter(int chapterNum, Difficulty mode, Log& log) {
+ChapterIndex::Chapter readChapter(const ChapterTable& table, int chapterNum, Difficulty mode, Log& log) {
   ChapterIndex::Chapter runners;
-  for (const LevelTable& level : buildTable({.chapterNum = chapterNum, .difficultyMode = mode}).levels) {
+  for (const LevelTable& level : table.levels) {
     const bool followsPuzzle = !runners.empty() && !runners.back();
     if (followsPuzzle && !level.properties.isRunner && level.properties.side != Side::bottom) {
       log.debug("ERROR: level ", runners.size() + 1, " of chapter ", chapterNum, " (", toString(mode),
@@ -28,12 +28,15 @@ ChapterIndex::Chapter readChapter(int chapterNum, Difficulty mode, Log& log) {
 
 ChapterIndex ChapterIndex::read(Log& log) {
   PerMode<std::vector<Chapter>> chapters;
+  PerMode<std::vector<int>> bubbles;
   for (const Difficulty mode : kDifficulties) {
     for (int chapterNum = 1; chapterNum <= kNumChapters; ++chapterNum) {
-      chapters[mode].push_back(readChapter(chapterNum, mode, log));
+      const ChapterTable table = buildTable({.chapterNum = chapterNum, .difficultyMode = mode});
+      chapters[mode].push_back(readChapter(table, chapterNum, mode, log));
+      bubbles[mode].push_back(static_cast<int>(table.possibleSweets.size()));
     }
   }
-  return ChapterIndex(std::move(chapters));
+  return ChapterIndex(std::move(chapters), std::move(bubbles));
 }
 
 int ChapterIndex::getTotalPuzzles(Difficulty mode, int chapterNum) const {
@@ -48,8 +51,10 @@ ChapterTotals ChapterIndex::totals() const {
   ChapterTotals totals;
   for (const Difficulty mode : kDifficulties) {
     for (int chapterNum = 1; chapterNum <= getTotalChapters(mode); ++chapterNum) {
-      totals[mode].push_back(
-          {.puzzles = getTotalPuzzles(mode, chapterNum), .levels = getTotalLevels(mode, chapterNum)});
+      const std::vector<int>& bubbles = bubbles_[mode];
+      totals[mode].push_back({.puzzles = getTotalPuzzles(mode, chapterNum),
+                              .levels = getTotalLevels(mode, chapterNum),
+                              .bubbles = chapterNum <= std::ssize(bubbles) ? bubbles[chapterNum - 1] : 0});
     }
   }
   return totals;

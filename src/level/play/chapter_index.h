@@ -16,7 +16,9 @@ class ChapterIndex {
   using Chapter = std::vector<bool>;
 
   ChapterIndex() = default;
-  explicit ChapterIndex(PerMode<std::vector<Chapter>> chapters) : chapters_(std::move(chapters)) {}
+  // `bubbles` holds the number of bubbles that each chapter places; a chapter without places none.
+  explicit ChapterIndex(PerMode<std::vector<Chapter>> chapters, PerMode<std::vector<int>> bubbles = {})
+      : chapters_(std::move(chapters)), bubbles_(std::move(bubbles)) {}
   // Reads every level table, without grids.
   static ChapterIndex read(Log& log);
 
@@ -40,6 +42,7 @@ class ChapterIndex {
   bool has(Difficulty mode, int chapterNum) const { return chapterNum >= 1 && chapterNum <= getTotalChapters(mode); }
 
   PerMode<std::vector<Chapter>> chapters_;
+  PerMode<std::vector<int>> bubbles_;
 };
 
 }  // namespace bw

@@ -19,11 +19,38 @@ constexpr PixelSize kAssumedDesktop{1280, 800};
 // A window's frame is not known before the window is shown.
 constexpr PixelSize kRoomForFrame{8, 48};
 constexpr int kAssumedRefreshRate = 60;
+// The desktop's box draws each line whole, however long; lines of this many letters fit any screen.
+constexpr int kBoxLineLetters = 60;
 
 [[noreturn]] void fail(const char* what) {
   std::string reason = SDL_GetError();
   std::ranges::replace(reason, '\n', ' ');
   throw WindowError(concat(what, " (", reason, ")"));
+}
+
+int lettersIn(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+// Breaks the text into lines at its blanks, where it has any.
+std::string wrappedForBox(const std::string& text) {
+  std::string lines;
+  int lineLetters = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word(text.data() + start, end - start);
+    if (lineLetters > 0 && lineLetters + 1 + lettersIn(word) > kBoxLineLetters) {
+      lines += '\n';
+      lineLetters = 0;
+    } else if (start > 0) {
+      lines += ' ';
+      ++lineLetters;
+    }
+    lines += word;
+    lineLetters += lettersIn(word);
+    start = end + 1;
+  }
+  return lines;
 }
 
 void chooseDriver(bool offscreen) {
@@ -151,7 +178,7 @@ bool openInBrowser(const std::string& address) {
 
 void showMessageBox(const std::string& title, const std::string& text) {
   // Fails at once, and harmlessly, where there is no display to show it on.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrappedForBox(text).c_str(), nullptr);
 }
 
 }  // namespace bw

@@ -14,9 +14,9 @@
 
 namespace bw::test {
 
-// Seven chapters in each mode: 6 puzzles in 10 levels when easy, 8 in 12 when hard.
+// Seven chapters in each mode: 6 puzzles in 10 levels with 20 bubbles when easy, 8 in 12 with 30 when hard.
 inline ChapterTotals sampleTotals() {
-  return {.easy = std::vector<ChapterSize>(7, {6, 10}), .hard = std::vector<ChapterSize>(7, {8, 12})};
+  return {.easy = std::vector<ChapterSize>(7, {6, 10, 20}), .hard = std::vector<ChapterSize>(7, {8, 12, 30})};
 }
 
 // A profile store on an empty documents directory, not yet loaded.

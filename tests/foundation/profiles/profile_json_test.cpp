@@ -3,6 +3,7 @@
 #include <random>
 
 #include "foundation/profiles/profile_fixture.h"
+#include "platform/core/concat.h"
 
 namespace bw::test {
 namespace {
@@ -53,6 +54,15 @@ TEST_F(ProfileJson, BadValuesAreRepaired) {
   const std::string name31(31, 'a');
   const std::string oneChapterDone =
       R"("chaptersUnlockedTable": {"easy": 1, "hard": 0}, "puzzleProgressTable_e": [0,2,0,0,0,0,0],)";
+  // A chapter of the sample places 20 bubbles when easy; a list is cut to that, and keeps one bubble a cell.
+  const auto entries = [](int count, const auto& entry) {
+    std::string list;
+    for (int index = 0; index < count; ++index) list += (index ? "," : "") + entry(index);
+    return "[" + list + "]";
+  };
+  const auto inRow = [](int index) { return concat("[", 1 + index / 9, ",1,", 1 + index % 9, "]"); };
+  const auto same = [](int) { return std::string(R"([1,2,3,"star"])"); };
+  const auto blank = [](int) { return std::string("[0,1,1]"); };
   const std::vector<Case> cases{
       {R"("isActive": 1, "name": 7, "gameDifficulty": "medium", "musicEnabled": "no")", ""},
       {R"("name": "")", ""},
@@ -85,6 +95,13 @@ TEST_F(ProfileJson, BadValuesAreRepaired) {
        oneChapterDone + R"("puzzleLastPlayed_e": {"chapter": 2, "level": 3})"},
       {R"("bubbles_e": [[[10,7,9,"star"], [11,1,1,"star"], [0,1,1], [1,8,1], [1,1,0], [1,1.5,1], [1,1], 4], 5])",
        R"("bubbles_e": [[[10,7,9,"star"],[],[],[],[],[],[],[]],[],[],[],[],[],[]])"},
+      {R"("bubbles_e": [[[1,2,3,"star"], [1,2,3,"e"], [2,2,3,"heart"], [1,2,3], [2,2,3,"e",5]]])",
+       R"("bubbles_e": [[[1,2,3,"star"],[2,2,3,"heart"]],[],[],[],[],[],[]])"},
+      {R"("bubbles_e": [)" + entries(30'000, same) + "]", R"("bubbles_e": [[[1,2,3,"star"]],[],[],[],[],[],[]])"},
+      {R"("bubbles_e": [)" + entries(25, inRow) + "]",
+       R"("bubbles_e": [)" + entries(20, inRow) + ",[],[],[],[],[],[]]"},
+      {R"("bubbles_h": [[],)" + entries(40, blank) + "]",
+       R"("bubbles_h": [[],)" + entries(30, [](int) { return std::string("[]"); }) + ",[],[],[],[],[]]"},
       {R"("bubblesWonNum": {"star": -5, "heart": 12, "e": 1e30})",
        R"("bubblesWonNum": {"star": 0, "heart": 12, "e": 2147483647})"},
       {R"("bubblesWonNum": {"star": 0, "heart": 0, "e": 0, "diamond": 3})", ""},
@@ -101,7 +118,7 @@ TEST_F(ProfileJson, GoodValuesAreKept) {
   const Json file = newPlayerWith(R"(
     "isActive": true, "name": "Zoë", "gameDifficulty": "hard", "musicEnabled": false, "playChar": "3",
     "chaptersUnlockedTable": {"easy": -1, "hard": 6}, "puzzleLastPlayed_e": {"chapter": 5, "level": 4},
-    "bubbles_h": [[],[[12,2,3], [1,2,3,"ruby"], [1,2,3,"e",{"a": [5]}], []],[],[],[],[],[]])");
+    "bubbles_h": [[],[[12,2,3], [1,2,3,"ruby"], [1,2,4,"e",{"a": [5]}], []],[],[],[],[],[]])");
   const DecodedProfile decoded = decode(file.dump());
   EXPECT_EQ(decoded.state, State::intact);
   EXPECT_EQ(Json::parse(encodeProfile(decoded.player)), file);
