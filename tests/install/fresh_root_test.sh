@@ -5,22 +5,28 @@
 #
 # The bare root is made once by debootstrap and kept in ROOTS (by default /var/cache/bramblewick-roots), under a name
 # that changes with what goes into it; every run works on an overlay of it, so it stays as debootstrap left it. The
-# packages that apt fetches are kept there too. Needs root, for the chroot and the mounts.
+# packages that apt fetches are kept there too. Needs root, for the chroot and the mounts; without it, the test is skipped.
 set -euo pipefail
 packages=$(realpath "$1") # the folder with bramblewick_*.deb and bramblewick-data_*.deb
 results=$(realpath -m "$2") # where the screenshot goes
 roots=${ROOTS:-/var/cache/bramblewick-roots}
 fail() { echo "FAILED: $*" >&2; exit 1; }
-((EUID == 0)) || fail "this test needs root, for chroot and mount"
+if ((EUID != 0)); then
+  echo "skipped: this test needs root, for chroot and mount"
+  exit 77
+fi
 mkdir -p "$results" "$roots/archives"
 
 # The Debian that the host's apt uses.
 shopt -s nullglob
 sources=(/etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
 [[ -f /etc/apt/sources.list ]] && sources+=(/etc/apt/sources.list)
-mirror=$(cat "${sources[@]}" 2>/dev/null |
-         sed -nE 's/^deb +(\[[^]]*\] +)?(https?:[^ ]+) +bookworm( |$).*/\2/p; s/^URIs: *(https?:[^ ]+).*/\1/p' |
-         grep -v security | sed -n 1p || true)
+# One-line sources ("deb URI bookworm main") and deb822 stanzas (URIs: and Suites: lines) alike.
+mirror=$(awk 'function stanza() { if (found && uri) print uri; uri = ""; found = 0 }
+              FNR == 1 || /^$/ { stanza() }
+              /^deb / { for (i = 2; i < NF; ++i) if ($i ~ /^https?:/ && $(i + 1) == "bookworm") print $i }
+              /^URIs:/ { uri = $2 } /^Suites:/ { for (i = 2; i <= NF; ++i) if ($i == "bookworm") found = 1 }
+              END { stanza() }' "${sources[@]}" | sed -n 1p)
 [[ -n $mirror ]] || fail "the host's apt sources name no Debian 12 mirror"
 
 # The bare root, made once.
@@ -59,6 +65,7 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM HUP
 mount -t overlay overlay -o "lowerdir=$bare,upperdir=$scratch/upper,workdir=$scratch/work" "$root"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
@@ -84,10 +91,14 @@ files >"$scratch/before"
 
 cp "$packages"/bramblewick_*.deb "$packages"/bramblewick-data_*.deb "$root/tmp/"
 inside apt-get update -qq >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; fail "apt-get update failed"; }
-# Without the recommended packages: what the game depends on must be enough to play it, in silence.
+# Without the recommended packages: what the game depends on must be enough to play it, in silence. Runs at the same
+# time share the fetched packages, one at a time.
+exec 8>"$roots/archives.lock"
+flock 8
 inside sh -c 'apt-get install -y -qq --no-install-recommends /tmp/bramblewick_*.deb /tmp/bramblewick-data_*.deb' \
   >>"$scratch/apt.log" 2>&1 ||
   { tail -30 "$scratch/apt.log"; fail "apt could not install the packages"; }
+flock -u 8
 
 # The desktop's way of starting it: the Exec line, without field codes, in the player's login environment.
 entry=$root/usr/share/applications/org.bramblewick.Bramblewick.desktop
