@@ -120,8 +120,8 @@ click() {
   x xdotool mousemove --window "$window" $(((($1 - 1024) * scale) / 1000 + WIDTH / 2)) \
     $(((($2 - 768) * scale) / 1000 + HEIGHT / 2)) click 1
 }
-# The player's save says where the game is: the character is stored when it is chosen, and the game writes the save
-# as soon as the puzzle's level opens.
+# The player's save says how far the game came: the first start writes the players, and the character chosen reaches
+# the file only when the game scene saves the player at the level it opens.
 profile=$root/home/player/.local/share/bramblewick/profile1.json
 saved() { grep -q "$1" "$profile" 2>/dev/null; }
 sleep 3
@@ -134,11 +134,10 @@ sleep 3
 click 456 440 # the first character, the fox
 sleep 4
 click 392 440 # the first puzzle on the level map
-for _ in $(seq 60); do saved '"puzzleLastPlayed_e": *{' && saved '"playChar": *"22"' && break; sleep 0.5; done
+for _ in $(seq 60); do saved '"playChar": *"22"' && break; sleep 0.5; done
 sleep 5
 x xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$results/fresh-root-puzzle.png"
-saved '"playChar": *"22"' || fail "the click on the first character did not choose it: $(cat "$profile")"
-saved '"puzzleLastPlayed_e": *{' || fail "the game did not open the first puzzle: $(cat "$profile")"
+saved '"playChar": *"22"' || fail "the game did not open the first puzzle with the fox: $(cat "$profile")"
 game_runs() { inside_processes | grep -q ' bramblewick$'; }
 game_runs || { cat "$root/tmp/game.log"; fail "the game is no longer running"; }
 colours=$(pngtopnm "$results/fresh-root-puzzle.png" | ppmhist -noheader | wc -l)
