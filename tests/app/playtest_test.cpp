@@ -117,11 +117,13 @@ TEST(Playtest, OneSeedAndOneScriptPlayTheSameGame) {
 TEST(Game, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {
   const test::TempFolder home;
   const std::string game = concat("env -i HOME=", home.path(), " ");
-  // An X server of its own, with no driver for OpenGL ES to be found.
-  const std::string noDriver =
-      concat("xvfb-run -a sh -c \"exec ", game,
-             "DISPLAY=\\$DISPLAY XAUTHORITY=\\$XAUTHORITY __EGL_VENDOR_LIBRARY_FILENAMES=/none ",
-             program("bramblewick"), "\"");
+  // An X server of its own, with no driver for OpenGL ES to be found. There the reason also shows in a box of the
+  // desktop, which waits for its button: Return presses it, and a box that never comes fails the run with 2.
+  const std::string noDriver = concat(
+      "xvfb-run -a sh -c '", game, "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY __EGL_VENDOR_LIBRARY_FILENAMES=/none ",
+      program("bramblewick"), " & game=$!; ",
+      "timeout 30 xdotool search --sync --name ^Bramblewick$ windowfocus --sync key Return >/dev/null ",
+      "|| { kill $game; wait $game; exit 2; }; wait $game'");
   for (const auto& [command, reason] :
        {std::pair{game + program("bramblewick"), "no display"}, std::pair{noDriver, "OpenGL ES 3 is not available"}}) {
     const test::Outcome outcome = test::runShell(command);
