@@ -63,5 +63,7 @@ lintian --fail-on error,warning "$program" "$data" ||
 
 dpkg-deb -x "$program" "$scratch/unpacked"
 dpkg-deb -x "$data" "$scratch/unpacked"
+# The AppStream data and the desktop entry it launches, as a software centre finds them.
+appstreamcli validate-tree --no-net "$scratch/unpacked" >/dev/null || fail "the packed AppStream data does not hold"
 runs "$scratch/unpacked/usr" || fail "the packed game did not run"
 echo "installed $size MiB, packages $(($(stat -c %s "$program") / 1048576)) and $(($(stat -c %s "$data") / 1048576)) MiB"
