@@ -9,6 +9,11 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_QUICK "-O1 -g1")
+# What Debian asks of every packaged program: checked string and memory functions, stack guards, and a relocation
+# table made read-only once the program is loaded.
+set(release_hardening -D_FORTIFY_SOURCE=2 -fstack-protector-strong)
+add_compile_options("$<$<CONFIG:Release>:${release_hardening}>")
+add_link_options("$<$<CONFIG:Release>:LINKER:-z,relro,-z,now>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -23,7 +28,9 @@ endif()
 
 # Option records are filled with designated initialisers, which leave fields out on purpose. GCC 12 reports
 # overlapping copies and uninitialised optionals inside its own library when it optimises.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
+# Warnings stop the build only in the developers' presets (CMAKE_COMPILE_WARNING_AS_ERROR), so that a newer compiler
+# on a player's machine still builds the game.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 # A recorded game must play the same on every processor.
 add_compile_options(-ffp-contract=off)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs whatever is missing of packages.txt. Elsewhere than on Debian it only says what is needed.
+# Installs whatever is missing of the package lists named as arguments (in scripts/), by default packages.txt.
+# Elsewhere than on Debian it only says what is needed.
 set -euo pipefail
-mapfile -t packages < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
+cd "$(dirname "$0")"
+lists=("${@:-packages.txt}")
+mapfile -t packages < <(cat "${lists[@]}" | grep -Ev '^(#|$)')
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   echo "Bramblewick needs your system's equivalents of these Debian packages: ${packages[*]}" >&2
@@ -14,8 +17,15 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "Some packages are missing; as root, run: apt-get update && ${install[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
