@@ -160,7 +160,12 @@ class RealWindow {
     }
     if (display_.empty()) return;
     display_ = ":" + display_;
-    game_.emplace(concat("env -i HOME='", home, "' DISPLAY=", display_, " '", programFolder(), "/bramblewick'"));
+    // Else the sound library would leave a folder in the temporary one.
+    const std::string runtimeFolder = home + "/run";
+    std::filesystem::create_directory(runtimeFolder);
+    std::filesystem::permissions(runtimeFolder, std::filesystem::perms::owner_all);
+    game_.emplace(concat("env -i HOME='", home, "' XDG_RUNTIME_DIR='", runtimeFolder, "' DISPLAY=", display_, " '",
+                         programFolder(), "/bramblewick'"));
     const test::Outcome found =
         x("timeout 60 xdotool search --sync --onlyvisible --name Bramblewick getwindowgeometry --shell");
     std::istringstream lines(found.output);
