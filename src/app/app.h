@@ -14,6 +14,8 @@ namespace bw {
 
 // Names the game's folders on the desktop.
 inline constexpr const char* kAppFolderName = "bramblewick";
+// Of the desktop entry, which a dock matches to the window.
+inline constexpr const char* kDesktopEntryName = "org.bramblewick.Bramblewick";
 
 // What a development tool may set. The game itself takes no options.
 struct AppDef {

@@ -20,7 +20,8 @@ int main() try {
   if (std::error_code absent; !std::filesystem::is_directory(assets, absent)) {
     throw std::runtime_error("its pictures and sounds are missing from " + assets);
   }
-  Window window({.title = "Bramblewick"});
+  Window window(
+      {.title = "Bramblewick", .appId = kDesktopEntryName, .icon = assets + "/moreApps/bramblewick_icon_1.png"});
   Runtime runtime({.seed = std::random_device()(),
                    .screen = {.width = window.pixels().width, .height = window.pixels().height},
                    .device = {.locale = Locale::fromEnvironment()},

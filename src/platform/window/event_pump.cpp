@@ -29,6 +29,12 @@ std::optional<KeyName> keyNameOf(SDL_Keycode code) {
   }
 }
 
+// F11 and Alt+Enter, as in most desktop games.
+bool isFullScreenKey(const SDL_Keysym& key) {
+  const bool isEnter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return key.sym == SDLK_F11 || (isEnter && (key.mod & KMOD_ALT) != 0);
+}
+
 }  // namespace
 
 void EventPump::pump() {
@@ -80,6 +86,16 @@ void EventPump::handleFinger(const SDL_Event& event) {
 }
 
 void EventPump::handleKey(const SDL_Event& event) {
+  // The game hears neither the press nor its release, wherever Alt is by then.
+  if (event.type == SDL_KEYDOWN && isFullScreenKey(event.key.keysym)) {
+    if (!event.key.repeat) window_.toggleFullScreen();
+    fullScreenKey_ = event.key.keysym.sym;
+    return;
+  }
+  if (event.type == SDL_KEYUP && event.key.keysym.sym == fullScreenKey_) {
+    fullScreenKey_ = 0;
+    return;
+  }
   // Only typing wants a held key to repeat.
   if (event.key.repeat && !runtime_.input().keyboardFocus()) return;
   if (const std::optional<KeyName> key = keyNameOf(event.key.keysym.sym)) {

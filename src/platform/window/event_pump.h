@@ -38,6 +38,8 @@ class EventPump {
   Window& window_;
   Runtime& runtime_;
   bool suspended_ = false;
+  // The key that last switched to or from the full screen, until it is released.
+  int fullScreenKey_ = 0;
 };
 
 }  // namespace bw

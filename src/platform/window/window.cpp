@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -24,6 +25,22 @@ constexpr int kAssumedRefreshRate = 60;
   std::string reason = SDL_GetError();
   std::ranges::replace(reason, '\n', ' ');
   throw WindowError(concat(what, " (", reason, ")"));
+}
+
+// SDL reads the window's class from the environment only; the others are hints, which fall back on it too.
+void nameApp(const std::string& appId) {
+  if (appId.empty()) return;
+  for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS", SDL_HINT_APP_NAME}) {
+    ::setenv(name, appId.c_str(), 1);
+  }
+}
+
+void setIcon(SDL_Window* window, const std::string& icon) {
+  if (icon.empty()) return;
+  if (SDL_Surface* picture = IMG_Load(icon.c_str())) {
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
+  }
 }
 
 void chooseDriver(bool offscreen) {
@@ -71,6 +88,7 @@ void keepLibrariesLoaded() {
 
 Window::Window(const WindowDef& def) {
   chooseDriver(def.offscreen.has_value());
+  nameApp(def.appId);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // The next window of this process chooses afresh.
   for (const char* hint : {SDL_HINT_VIDEODRIVER, SDL_HINT_NO_SIGNAL_HANDLERS}) SDL_ResetHint(hint);
@@ -104,6 +122,7 @@ void Window::open(const WindowDef& def) {
   if (def.offscreen) return;
 
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
+  setIcon(window_, def.icon);
   SDL_GL_SetSwapInterval(1);
 }
 
@@ -130,6 +149,11 @@ Ms Window::refreshPeriod() const {
   SDL_DisplayMode mode;
   const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0;
   return Ms{1s} / (known ? mode.refresh_rate : kAssumedRefreshRate);
+}
+
+void Window::toggleFullScreen() {
+  const bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::makeCurrent() {
