@@ -176,6 +176,11 @@ bool Driver::isDown(TouchId finger) const {
   return fingers_.contains(finger);
 }
 
+void Driver::wheel(Vec2 at, Vec2 notches) {
+  runtime_->input().postWheel(at, notches);
+  tick();
+}
+
 void Driver::touch(TouchId finger, TouchPhase phase, Vec2 at) {
   fingers_[finger] = at;
   runtime_->input().postTouch(finger, phase, at);

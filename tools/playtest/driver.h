@@ -86,6 +86,8 @@ class Driver {
   void move(TouchId finger, Vec2 to);
   void up(TouchId finger);
   bool isDown(TouchId finger) const;
+  // The mouse wheel over a place, in notches: up and right are positive.
+  void wheel(Vec2 at, Vec2 notches);
   // Presses and releases.
   void key(KeyName key);
   // Whichever key means "back" on this device.

@@ -53,6 +53,7 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: return handleMouse(event);
+    case SDL_MOUSEWHEEL: return handleWheel(event);
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: return handleFinger(event);
@@ -73,6 +74,14 @@ void EventPump::handleMouse(const SDL_Event& event) {
     if (event.motion.state & SDL_BUTTON_LMASK) post(TouchPhase::moved, event.motion.x, event.motion.y);
   } else if (event.button.button == SDL_BUTTON_LEFT) {
     post(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began : TouchPhase::ended, event.button.x, event.button.y);
+  }
+}
+
+void EventPump::handleWheel(const SDL_Event& event) {
+  const SDL_MouseWheelEvent& wheel = event.wheel;
+  const double sense = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  if (const std::optional<Vec2> place = toContent({wheel.mouseX + 0.5, wheel.mouseY + 0.5})) {
+    runtime_.input().postWheel(*place, Vec2{wheel.preciseX, wheel.preciseY} * sense);
   }
 }
 
@@ -130,9 +139,16 @@ void EventPump::followKeyboardFocus() {
 
 void EventPump::postTouch(TouchId finger, TouchPhase phase, Vec2 place) {
   const Size window = window_.points();
-  if (const std::optional<Affine> toContent = contentToWindow(runtime_.screen(), window).inverse()) {
-    runtime_.input().postTouch(finger, phase, toContent->apply(Vec2{place.x * window.width, place.y * window.height}));
+  if (const std::optional<Vec2> position = toContent({place.x * window.width, place.y * window.height})) {
+    runtime_.input().postTouch(finger, phase, *position);
   }
+}
+
+// The letterbox is worked out afresh each time, since the window may have changed its size or left the full screen.
+std::optional<Vec2> EventPump::toContent(Vec2 point) const {
+  const std::optional<Affine> inverse = contentToWindow(runtime_.screen(), window_.points()).inverse();
+  if (!inverse) return std::nullopt;
+  return inverse->apply(point);
 }
 
 }  // namespace bw
