@@ -1,6 +1,8 @@
 #include "platform/display/text_layout.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +10,7 @@
 
 #include "platform/core/concat.h"
 #include "platform/display/bitmap.h"
+#include "platform/display/font_config.h"
 
 namespace bw {
 namespace {
@@ -43,9 +46,34 @@ void setFont(PangoLayout* layout, std::string_view name, double size) {
   pango_layout_set_font_description(layout, font.get());
 }
 
+// The game's own fonts. Where none of them is installed, the desktop's serve rather than none.
+FcConfig* fontConfig() {
+  static FcConfig* const config = [] {
+    FcConfig* own = FcConfigCreate();
+    if (FcConfigParseAndLoadFromMemory(own, reinterpret_cast<const FcChar8*>(kFontConfiguration), FcTrue) &&
+        FcConfigBuildFonts(own)) {
+      const FcFontSet* fonts = FcConfigGetFonts(own, FcSetSystem);
+      if (fonts && fonts->nfont > 0) return own;
+    }
+    FcConfigDestroy(own);
+    return FcInitLoadConfigAndFonts();
+  }();
+  return config;
+}
+
+// Like Pango's default, one for each thread.
+PangoFontMap* fontMap() {
+  thread_local const Held<PangoFontMap, g_object_unref> map = [] {
+    PangoFontMap* made = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(made), fontConfig());
+    return Held<PangoFontMap, g_object_unref>(made);
+  }();
+  return map.get();
+}
+
 // Nothing is fitted to a pixel grid, so that one layout serves every scale.
 PangoLayout* newScalableLayout(const std::string& locale) {
-  const Held<PangoContext, g_object_unref> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  const Held<PangoContext, g_object_unref> context(pango_font_map_create_context(fontMap()));
   const Held<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);

@@ -1,9 +1,13 @@
 #include "platform/display/text.h"
 
+#include <gmock/gmock.h>
+
 #include "support/runtime_fixture.h"
 
 namespace bw {
 namespace {
+
+using ::testing::ElementsAre;
 
 class TextTest : public test::RuntimeTest {
  protected:
@@ -47,6 +51,18 @@ TEST_F(TextTest, EveryNamedFontIsItsOwn) {
   }
   EXPECT_GT(widthOf("Bramblewick", kSystemFontBold), widthOf("Bramblewick"));
   EXPECT_NE(widthOf("Bramblewick", "Quicksand-Regular"), widthOf("Bramblewick"));
+}
+
+// Set in the game's own fonts, whatever else is installed: emoji in colour, and Chinese characters in the forms of the
+// locale that the text is shaped in.
+TEST_F(TextTest, DrawsEmojiAndChineseInTheGamesOwnFonts) {
+  const TextLayout emoji("Mia 🐸🌟", {.fontSize = 100});
+  EXPECT_EQ(emoji.unknownGlyphs(), 0);
+  EXPECT_THAT(emoji.families(), ElementsAre("Noto Sans", "Noto Color Emoji"));
+  for (const auto& [locale, face] : {std::pair{"zh_TW", "Noto Sans CJK TC"}, std::pair{"ja_JP", "Noto Sans CJK JP"},
+                                     std::pair{"en_US", "Noto Sans CJK SC"}}) {
+    EXPECT_THAT(TextLayout("星球", {.font = "Quicksand-Bold", .locale = locale}).families(), ElementsAre(face));
+  }
 }
 
 TEST_F(TextTest, ShapesOtherScriptsAndTakesAnyBytesLiterally) {
