@@ -47,9 +47,30 @@ inline constexpr const char* kFontConfiguration = R"(<?xml version="1.0"?>
     </prefer>
   </alias>
 
-  <!-- The emoji are pictures within the font. -->
+  <!-- The emoji are pictures of one size within a font without outlines: they are scaled to the size asked for. -->
   <match target="font">
     <edit name="embeddedbitmap" mode="assign"><bool>true</bool></edit>
+  </match>
+  <match target="font">
+    <test name="outline"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline"><bool>false</bool></test>
+    <edit name="matrix" mode="assign">
+      <times>
+        <name>matrix</name>
+        <matrix>
+          <name>pixelsizefixupfactor</name><double>0</double>
+          <double>0</double><name>pixelsizefixupfactor</name>
+        </matrix>
+      </times>
+    </edit>
+    <edit name="size" mode="assign">
+      <divide><name>size</name><name>pixelsizefixupfactor</name></divide>
+    </edit>
   </match>
 </fontconfig>
 )";

@@ -1,6 +1,7 @@
 #include "platform/display/text_layout.h"
 
 #include <fontconfig/fontconfig.h>
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -92,6 +93,26 @@ PangoAlignment alignmentOf(TextAlign align) {
   }
 }
 
+bool drawsInColour(PangoFont* font) {
+  hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
+  if (!shaper) return false;
+  hb_face_t* face = hb_font_get_face(shaper);
+  return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
+}
+
+// Calls `each` with every run of glyphs and the point where it starts on its line's baseline, in Pango units.
+template <class Each>
+void forEachRun(PangoLayout* layout, Each each) {
+  const Held<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(layout));
+  do {
+    PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+    if (!run) continue;
+    PangoRectangle logical;
+    pango_layout_iter_get_run_extents(runs.get(), nullptr, &logical);
+    each(*run, logical.x, pango_layout_iter_get_baseline(runs.get()));
+  } while (pango_layout_iter_next_run(runs.get()));
+}
+
 Bounds boundsOf(const PangoRectangle& box) {
   return {pango_units_to_double(box.x), pango_units_to_double(box.y), pango_units_to_double(box.x + box.width),
           pango_units_to_double(box.y + box.height)};
@@ -125,6 +146,9 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style)
   pango_layout_get_extents(layout, &ink, &lines);
   ink_ = boundsOf(ink);
   size_ = {style.width > 0 ? style.width : boundsOf(lines).width(), boundsOf(lines).height()};
+  forEachRun(layout, [this](const PangoLayoutRun& run, int /*x*/, int /*baseline*/) {
+    hasColourGlyphs_ |= drawsInColour(run.item->analysis.font);
+  });
 }
 
 TextLayout::~TextLayout() = default;
@@ -143,29 +167,41 @@ std::vector<int> TextLayout::lineStarts() const {
 
 std::vector<std::string> TextLayout::families() const {
   std::vector<std::string> families;
-  const Held<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(shaped_->layout));
-  do {
-    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
-    if (!run) continue;
-    const Held<PangoFontDescription, pango_font_description_free> font(pango_font_describe(run->item->analysis.font));
+  forEachRun(shaped_->layout, [&](const PangoLayoutRun& run, int /*x*/, int /*baseline*/) {
+    const Held<PangoFontDescription, pango_font_description_free> font(pango_font_describe(run.item->analysis.font));
     const char* family = pango_font_description_get_family(font.get());
     if (family && std::ranges::find(families, family) == families.end()) families.emplace_back(family);
-  } while (pango_layout_iter_next_run(runs.get()));
+  });
   return families;
 }
 
-Bitmap TextLayout::render(double pixelsPerUnit, Vec2 origin, int width, int height) const {
+Bitmap TextLayout::render(double pixelsPerUnit, Vec2 origin, int width, int height, Color ink) const {
   const Held<cairo_surface_t, cairo_surface_destroy> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
 
-  const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-  cairo_translate(cairo.get(), origin.x, origin.y);
-  cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
-  cairo_set_source_rgb(cairo.get(), 1, 1, 1);
-  // As outlines, since Cairo would move each glyph's cached picture to a whole pixel and spoil the spacing.
-  pango_cairo_layout_path(cairo.get(), shaped_->layout);
-  cairo_fill(cairo.get());
+  cairo_t* cairo = cairo_create(surface.get());
+  const Held<cairo_t, cairo_destroy> held(cairo);
+  cairo_translate(cairo, origin.x, origin.y);
+  cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+  cairo_set_source_rgb(cairo, ink.r, ink.g, ink.b);
+  // As outlines, since Cairo would move each glyph's cached picture to a whole pixel and spoil the spacing. Colour
+  // glyphs have no outlines, and are drawn as pictures afterwards.
+  std::vector<std::pair<const PangoLayoutRun*, Vec2>> coloured;
+  forEachRun(shaped_->layout, [&](const PangoLayoutRun& run, int x, int baseline) {
+    const Vec2 start{pango_units_to_double(x), pango_units_to_double(baseline)};
+    if (drawsInColour(run.item->analysis.font)) {
+      coloured.emplace_back(&run, start);
+    } else {
+      cairo_move_to(cairo, start.x, start.y);
+      pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+    }
+  });
+  cairo_fill(cairo);
+  for (const auto& [run, start] : coloured) {
+    cairo_move_to(cairo, start.x, start.y);
+    pango_cairo_show_glyph_string(cairo, run->item->analysis.font, run->glyphs);
+  }
   cairo_surface_flush(surface.get());
   return Bitmap::fromArgb(cairo_image_surface_get_data(surface.get()), width, height,
                           cairo_image_surface_get_stride(surface.get()));
