@@ -173,9 +173,4 @@ bool openInBrowser(const std::string& address) {
   return SDL_OpenURL(address.c_str()) == 0;
 }
 
-void showMessageBox(const std::string& title, const std::string& text) {
-  // Fails at once, and harmlessly, where there is no display to show it on.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-}
-
 }  // namespace bw

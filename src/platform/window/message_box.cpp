@@ -1,0 +1,70 @@
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/display/bitmap.h"
+#include "platform/display/text_layout.h"
+#include "platform/window/window.h"
+
+namespace bw {
+namespace {
+
+// In pixels.
+constexpr int kBoxWidth = 520;
+constexpr int kMargin = 32;
+constexpr double kTextSize = 20;
+constexpr Color kInk{0.15, 0.15, 0.15};
+
+// The text on white, opaque.
+Bitmap letter(const std::string& text) {
+  const TextLayout layout(text, {.fontSize = kTextSize, .width = kBoxWidth - 2.0 * kMargin});
+  const int height = static_cast<int>(std::ceil(layout.size().height)) + 2 * kMargin;
+  Bitmap page = layout.render(1, {kMargin, kMargin}, kBoxWidth, height, kInk);
+  for (std::size_t i = 0; i + 3 < page.rgba.size(); i += 4) {
+    // The glyphs' colours are premultiplied, so white shows through by what their alpha leaves.
+    const int through = 255 - page.rgba[i + 3];
+    for (int channel = 0; channel < 3; ++channel) page.rgba[i + channel] += static_cast<std::uint8_t>(through);
+    page.rgba[i + 3] = 255;
+  }
+  return page;
+}
+
+// Drawn by the game, without OpenGL, where the desktop offers SDL no box: no dialog program, and no fonts of X's own.
+// It closes at a key, a click or its close button.
+void showOwnMessageBox(const std::string& title, const std::string& text) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) return;
+  Bitmap page = letter(text);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, page.width,
+                                        page.height, SDL_WINDOW_ALWAYS_ON_TOP);
+  SDL_Surface* picture = page.empty() ? nullptr
+                                      : SDL_CreateRGBSurfaceWithFormatFrom(page.rgba.data(), page.width, page.height,
+                                                                           32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
+  for (bool open = window && picture; open;) {
+    if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
+      SDL_BlitSurface(picture, nullptr, screen, nullptr);
+      SDL_UpdateWindowSurface(window);
+    }
+    SDL_Event event;
+    if (!SDL_WaitEvent(&event)) break;
+    const bool closed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
+    open = !closed && event.type != SDL_QUIT && event.type != SDL_KEYDOWN && event.type != SDL_MOUSEBUTTONUP;
+  }
+  if (picture) SDL_FreeSurface(picture);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+void showMessageBox(const std::string& title, const std::string& text) {
+  // SDL's fails at once, and harmlessly, where there is no display to show it on.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return;
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) showOwnMessageBox(title, text);
+}
+
+}  // namespace bw
