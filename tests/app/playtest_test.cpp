@@ -114,21 +114,13 @@ TEST(Playtest, OneSeedAndOneScriptPlayTheSameGame) {
   EXPECT_EQ(first, playPuzzle());
 }
 
-TEST(Game, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {
+// Without OpenGL the game also says so in a box, which the window tests look at.
+TEST(Game, SaysInOneLineThatThereIsNoDisplay) {
   const test::TempFolder home;
-  const std::string game = concat("env -i HOME=", home.path(), " ");
-  // An X server of its own, with no driver for OpenGL ES to be found.
-  const std::string noDriver =
-      concat("xvfb-run -a sh -c \"exec ", game,
-             "DISPLAY=\\$DISPLAY XAUTHORITY=\\$XAUTHORITY __EGL_VENDOR_LIBRARY_FILENAMES=/none ",
-             program("bramblewick"), "\"");
-  for (const auto& [command, reason] :
-       {std::pair{game + program("bramblewick"), "no display"}, std::pair{noDriver, "OpenGL ES 3 is not available"}}) {
-    const test::Outcome outcome = test::runShell(command);
-    EXPECT_EQ(outcome.status, 1) << command;
-    EXPECT_THAT(outcome.output, HasSubstr(reason));
-    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
-  }
+  const test::Outcome outcome = test::runShell(concat("env -i HOME=", home.path(), " ", program("bramblewick")));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("no display"));
+  EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
 }
 
 }  // namespace

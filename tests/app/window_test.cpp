@@ -347,6 +347,66 @@ void perform(RealWindow& window, const std::vector<Touch>& gesture) {
   window.xdotool(line);
 }
 
+// Started from a menu, nobody reads standard error, so the reason is also in a box, which a key closes.
+TEST(Game, SaysInABoxWhyItCannotStart) {
+  const test::TempFolder home;
+  const std::string displayFile = home.path() + "/display";
+  const Background server(
+      concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>'", displayFile, "' 2>/dev/null"));
+  std::string display;
+  for (int wait = 0; wait < 100 && display.empty(); ++wait) {
+    std::this_thread::sleep_for(100ms);
+    std::istringstream(read(displayFile)) >> display;
+  }
+  ASSERT_FALSE(display.empty()) << "no X server";
+  const auto x = [&](const std::string& command) { return test::runShell(concat("DISPLAY=:", display, " ", command)); };
+  // A copy of the game with no assets beside it.
+  const std::string game = programFolder() + "/bramblewick";
+  const std::string bare = home.path() + "/bin/bramblewick";
+  std::filesystem::create_directories(home.path() + "/bin");
+  std::filesystem::copy_file(game, bare);
+
+  struct Case {
+    std::string program;
+    std::string setting;
+    std::string reason;
+  };
+  for (const Case& c : {Case{bare, "", "pictures and sounds are missing"},
+                        Case{game, "__EGL_VENDOR_LIBRARY_FILENAMES=/none", "OpenGL ES 3 is not available"}}) {
+    SCOPED_TRACE(c.reason);
+    const std::string said = home.path() + "/said";
+    const std::string status = home.path() + "/status";
+    std::filesystem::remove(status);
+    const Background run(concat("sh -c \"env -i HOME='", home.path(), "' LANG=C.UTF-8 DISPLAY=:", display, " ",
+                                c.setting, " '", c.program, "' 2>'", said, "'; echo \\$? >'", status, "'\""));
+    // Dark letters on white, in the middle of the black screen.
+    const auto boxShows = [&] {
+      if (x(concat("xwd -root -silent > '", home.path(), "/screen.xwd'")).status != 0) return false;
+      const Bitmap middle = readScreenDump(read(home.path() + "/screen.xwd"), 262, 200, 500, 260);
+      int white = 0;
+      int letters = 0;
+      for (std::size_t at = 0; at < middle.rgba.size(); at += 4) {
+        white += middle.rgba[at] > 240;
+        letters += middle.rgba[at] > 20 && middle.rgba[at] < 120;
+      }
+      return white > 500 * 260 / 5 && letters > 200;
+    };
+    bool shown = false;
+    for (int wait = 0; wait < 300 && !shown; ++wait) {
+      std::this_thread::sleep_for(100ms);
+      shown = boxShows();
+    }
+    EXPECT_TRUE(shown) << "no box with words in it";
+    // Without a window manager a key goes to the window under the pointer.
+    x("xdotool mousemove 512 340 key Return");
+    for (int wait = 0; wait < 100 && read(status).empty(); ++wait) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(read(status), "1\n");
+    const std::string line = read(said);
+    EXPECT_THAT(line, ::testing::HasSubstr(c.reason));
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
+  }
+}
+
 TEST(Window, ClicksLeadFromTheSplashIntoTheFirstPuzzle) {
   const test::TempFolder home;
   RealWindow window(home.path());

@@ -31,20 +31,22 @@ Bitmap letter(const std::string& text) {
   return page;
 }
 
-// Drawn by the game, without OpenGL, where the desktop offers SDL no box: no dialog program, and no fonts of X's own.
-// It closes at a key, a click or its close button.
-void showOwnMessageBox(const std::string& title, const std::string& text) {
+// Drawn by the game, without OpenGL, so that it shows the same on every desktop. SDL's own needs a dialog program or
+// fonts of X's own, which many desktops lack, and forks the game to show it. It closes at a key, a click or its close
+// button. False when it cannot be shown.
+bool showOwnMessageBox(const std::string& title, const std::string& text) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  if (!started) return;
+  if (!started) return false;
   Bitmap page = letter(text);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, page.width,
                                         page.height, SDL_WINDOW_ALWAYS_ON_TOP);
   SDL_Surface* picture = page.empty() ? nullptr
                                       : SDL_CreateRGBSurfaceWithFormatFrom(page.rgba.data(), page.width, page.height,
                                                                            32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
-  for (bool open = window && picture; open;) {
+  const bool shown = window && picture;
+  for (bool open = shown; open;) {
     if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
       SDL_BlitSurface(picture, nullptr, screen, nullptr);
       SDL_UpdateWindowSurface(window);
@@ -57,14 +59,16 @@ void showOwnMessageBox(const std::string& title, const std::string& text) {
   if (picture) SDL_FreeSurface(picture);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shown;
 }
 
 }  // namespace
 
 void showMessageBox(const std::string& title, const std::string& text) {
-  // SDL's fails at once, and harmlessly, where there is no display to show it on.
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return;
-  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) showOwnMessageBox(title, text);
+  // Nothing at all where there is no display to show a box on.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+  if (!showOwnMessageBox(title, text))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 }  // namespace bw
