@@ -147,10 +147,11 @@ struct Place {
   int height = 0;
 };
 
-// The game in a window of its own X server, seen and clicked from outside.
+// The game in a window of its own X server, seen and clicked from outside. With a window manager, as on a desktop,
+// the window can take the whole screen.
 class RealWindow {
  public:
-  explicit RealWindow(const std::string& home)
+  explicit RealWindow(const std::string& home, bool managed = false)
       : displayFile_(home + "/display"),
         shotFile_(home + "/screen.xwd"),
         server_(concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>'", displayFile_, "' 2>/dev/null")) {
@@ -160,15 +161,33 @@ class RealWindow {
     }
     if (display_.empty()) return;
     display_ = ":" + display_;
+    if (managed) manager_.emplace(concat("env DISPLAY=", display_, " HOME='", home, "' openbox"));
     // Else the sound library would leave a folder in the temporary one.
     const std::string runtimeFolder = home + "/run";
     std::filesystem::create_directory(runtimeFolder);
     std::filesystem::permissions(runtimeFolder, std::filesystem::perms::owner_all);
     game_.emplace(concat("env -i HOME='", home, "' XDG_RUNTIME_DIR='", runtimeFolder, "' DISPLAY=", display_, " '",
                          programFolder(), "/bramblewick'"));
-    const test::Outcome found =
-        x("timeout 60 xdotool search --sync --onlyvisible --name Bramblewick getwindowgeometry --shell");
-    std::istringstream lines(found.output);
+    measure("search --sync --onlyvisible --name Bramblewick getwindowgeometry --shell");
+  }
+
+  bool isUp() const { return !window_.empty() && place_.width > 0 && game_ && game_->isRunning(); }
+  const Place& place() const { return place_; }
+  // Where the window is now, after it has moved or changed its size.
+  const Place& measure() { return measure("getwindowgeometry --shell " + window_); }
+
+  Bitmap shot() {
+    if (x(concat("xwd -root -silent > '", shotFile_, "'")).status != 0) return {};
+    return readScreenDump(read(shotFile_), place_.x, place_.y, place_.width, place_.height);
+  }
+  const std::string& id() const { return window_; }
+  void xdotool(const std::string& commands) { (void)x("xdotool" + commands); }
+
+ private:
+  test::Outcome x(const std::string& command) { return test::runShell(concat("DISPLAY=", display_, " ", command)); }
+  // Runs xdotool with a command that prints a window's geometry.
+  const Place& measure(const std::string& command) {
+    std::istringstream lines(x("timeout 60 xdotool " + command).output);
     for (std::string line; std::getline(lines, line);) {
       const std::size_t equals = line.find('=');
       if (equals == std::string::npos) continue;
@@ -180,25 +199,14 @@ class RealWindow {
       if (name == "WIDTH") place_.width = value;
       if (name == "HEIGHT") place_.height = value;
     }
+    return place_;
   }
-
-  bool isUp() const { return !window_.empty() && place_.width > 0 && game_ && game_->isRunning(); }
-  const Place& place() const { return place_; }
-
-  Bitmap shot() {
-    if (x(concat("xwd -root -silent > '", shotFile_, "'")).status != 0) return {};
-    return readScreenDump(read(shotFile_), place_.x, place_.y, place_.width, place_.height);
-  }
-  const std::string& id() const { return window_; }
-  void xdotool(const std::string& commands) { (void)x("xdotool" + commands); }
-
- private:
-  test::Outcome x(const std::string& command) { return test::runShell(concat("DISPLAY=", display_, " ", command)); }
 
   std::string displayFile_;
   std::string shotFile_;
   Background server_;
   std::string display_;
+  std::optional<Background> manager_;
   std::optional<Background> game_;
   std::string window_;
   Place place_;
@@ -405,6 +413,37 @@ TEST(Game, SaysInABoxWhyItCannotStart) {
     EXPECT_THAT(line, ::testing::HasSubstr(c.reason));
     EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
   }
+}
+
+// F11 and Alt+Enter switch to the whole screen and back, and the picture keeps its shape, with bars where the screen
+// has another.
+TEST(Window, F11AndAltEnterSwitchTheFullScreen) {
+  const test::TempFolder home;
+  RealWindow window(home.path(), true);
+  ASSERT_TRUE(window.isUp()) << "the game's window does not show";
+  const Place framed = window.place();
+  ASSERT_LT(framed.height, 768);
+  const auto switchBy = [&](const std::string& key, int height) {
+    window.xdotool(concat(" windowactivate --sync ", window.id(), " key ", key));
+    for (int wait = 0; wait < 50 && window.measure().height != height; ++wait) std::this_thread::sleep_for(100ms);
+    return window.place().height;
+  };
+  EXPECT_EQ(switchBy("F11", 768), 768);
+  EXPECT_EQ(window.place().width, 1024);
+  std::this_thread::sleep_for(kSettle);
+  // The picture is wider than the screen's 4:3, so bars lie above and below it.
+  const Bitmap full = window.shot();
+  const auto rowLevel = [&](int y) {
+    int sum = 0;
+    for (int x = 0; x < full.width; ++x) sum += full.at(x, y)[0] + full.at(x, y)[1] + full.at(x, y)[2];
+    return sum / full.width;
+  };
+  EXPECT_LT(rowLevel(2), 5) << "no bar at the top";
+  EXPECT_LT(rowLevel(765), 5) << "no bar at the bottom";
+  EXPECT_GT(rowLevel(384), 40) << "no picture in the middle";
+
+  EXPECT_EQ(switchBy("alt+Return", framed.height), framed.height);
+  EXPECT_EQ(window.place().width, framed.width);
 }
 
 TEST(Window, ClicksLeadFromTheSplashIntoTheFirstPuzzle) {
