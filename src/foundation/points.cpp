@@ -62,7 +62,13 @@ void CurrencyCounter::countTo(int total) {
   if (total == curNum_) return;
   showNumber(curNum_);
   curNum_ = total;
-  myTimer = every(kCountPeriod, [this] { countStep(); });
+  scheduleStep();
+}
+
+// Each step is a delay of its own, started by the one before: a delay started in a callback waits for the next tick,
+// so every number of the count is drawn, where a repeating timer would take several steps in one tick.
+void CurrencyCounter::scheduleStep() {
+  myTimer = after(kCountPeriod, [this] { countStep(); });
 }
 
 void CurrencyCounter::showNumber(int number) {
@@ -72,8 +78,7 @@ void CurrencyCounter::showNumber(int number) {
 
 void CurrencyCounter::countStep() {
   showNumber(shown_ + std::clamp(curNum_ - shown_, -kStepDown, kStepUp));
-  if (shown_ != curNum_) return;
-  myTimer.cancel();
+  if (shown_ != curNum_) return scheduleStep();
   onSettled_();
 }
 

@@ -25,6 +25,7 @@ class CurrencyCounter : public Group {
 
  private:
   void showNumber(int number);
+  void scheduleStep();
   void countStep();
 
   Callback onSettled_;

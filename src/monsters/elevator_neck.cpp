@@ -149,12 +149,15 @@ void ElevatorNeck::pullTopTo(double targetY) {
 
 void ElevatorNeck::release() {
   constexpr double kBrakeSpeed = 400;  // units a second
+  const Ref<PistonJoint>& piston = top()->pistonJoint;
+  // Taken before the flick is damped: a flicked head was thrown, not put anywhere, however slowly it then rises on.
+  const bool isThrown = piston && std::abs(piston->jointSpeed()) > kBrakeSpeed;
+  baseCellOnRelease_ = base_.cell;
   dampFlick();
   settleFrames_ = 0;
-  const Ref<PistonJoint>& piston = top()->pistonJoint;
   if (!piston) {
     finishRelease();
-  } else if (std::abs(piston->jointSpeed()) > kBrakeSpeed) {
+  } else if (isThrown) {
     brake();
   } else {
     snapToRow();
@@ -184,42 +187,73 @@ void ElevatorNeck::brake() {
       *base_.body(), *head.body(),
       {.anchorA = anchor, .anchorB = anchor - Vec2{0, kLength}, .length = kLength, .dampingRatio = 1, .frequency = 2});
   head.addRuntimeListener([this] {
-    if (++settleFrames_ >= kBrakeFrames) finishRelease();
+    if (++settleFrames_ >= kBrakeFrames) settleOnRow();
   });
 }
 
 void ElevatorNeck::snapToRow() {
   constexpr double kWindow = 50;  // about a point just under the row's centre
   constexpr double kWindowShift = 5;
-  constexpr int kMaxSnapFrames = 20;
-  NeckSegment& head = *top();
+  const NeckSegment& head = *top();
   const double centreY = base_.level().cellToXY(head.cell).y;
   if (std::abs(centreY + kWindowShift - head.y) > kWindow) return finishRelease();
+  stepTo(centreY - 1 + firstRowShift(head), {});
+}
 
+// A braked head is not where anyone put it, so it goes on to the nearest row the neck reaches, however far that is.
+// The base may have been thrown up with the head, or be coming down still: the row is reckoned from where the base
+// rests in its cell.
+void ElevatorNeck::settleOnRow() {
+  NeckSegment& head = *top();
+  if (head.distanceJoint) head.distanceJoint->remove();
+  const CommonLevel& level = base_.level();
+  const Cell baseCell = baseCellOnRelease_;
+  const double restingY = level.cellToXY(baseCell).y + base_.offsetInCell.y;
+  const auto levelOver = [&](int row) {
+    return level.cellToXY({row, baseCell.column, baseCell.levelNum}).y - 1 + (row == 1 ? kFirstRowShift : 0) - restingY;
+  };
+  const double over = head.y - base_.y;
+  const int highest = std::max(1, baseCell.row - kMaxNeckSegments);
+  int row = baseCell.row;
+  for (int above = row - 1; above >= highest; --above) {
+    if (std::abs(levelOver(above) - over) < std::abs(levelOver(row) - over)) row = above;
+  }
+  stepTo(levelOver(row), {.overBase = true, .mustArrive = true});
+}
+
+// The steps alone move the head: a speed left from the finger would carry it past the row, or hold it short of it.
+void ElevatorNeck::stepTo(double endY, StepOptions options) {
+  constexpr int kMaxSnapFrames = 20;
+  NeckSegment& head = *top();
   if (head.touchJoint) head.touchJoint->remove();
-  head.addRuntimeListener([this, startY = head.y, endY = centreY - 1 + firstRowShift(head)] {
-    if (++settleFrames_ > kMaxSnapFrames) return finishRelease();
-    if (endY > startY ? snapDown(endY) : snapUp(startY, endY)) {
-      top()->y = endY;
+  head.setVelocity({head.velocity().x, base_.velocity().y});
+  settleFrames_ = 0;
+  const auto origin = [this, options] { return options.overBase ? base_.y : 0.0; };
+  head.addRuntimeListener([this, origin, startY = head.y - origin(), endY, options] {
+    const auto arrive = [this, origin, endY] {
+      top()->y = origin() + endY;
       finishRelease();
-    }
+    };
+    if (++settleFrames_ > kMaxSnapFrames) return options.mustArrive ? arrive() : finishRelease();
+    const double y = top()->y - origin();
+    if (endY > startY ? snapDown(y, endY) : snapUp(y, startY, endY)) arrive();
   });
 }
 
-// Both take one step and tell whether the snap is over.
-bool ElevatorNeck::snapDown(double endY) {
+// Both take one step from y and tell whether the snap is over.
+bool ElevatorNeck::snapDown(double y, double endY) {
   top()->y += kSnapStep;
-  return top()->y >= endY;
+  return y + kSnapStep >= endY;
 }
 
-bool ElevatorNeck::snapUp(double startY, double endY) {
+bool ElevatorNeck::snapUp(double y, double startY, double endY) {
   constexpr Vec2 kPushUnderLoad{0, -5};
   constexpr double kMaxSag = 5;
   NeckSegment& head = *top();
   const MovableQuery load{.cells = cellRange(head.cell.beside(Side::top)), .excludeAuto = true};
   if (!getMovableBlocks(base_.level(), load).empty()) head.body()->applyForce(kPushUnderLoad);
   head.y -= kSnapStep;
-  return head.y <= endY || head.y > startY + kMaxSag;
+  return y - kSnapStep <= endY || y - kSnapStep > startY + kMaxSag;
 }
 
 void ElevatorNeck::finishRelease() {

@@ -39,7 +39,7 @@ class ElevatorNeck {
   // For each frame of a lift. The monster goes on catching up with a finger that rests, and so sends no moves.
   void keepLifting();
   bool isLifting() const { return top() && top()->touchJoint; }
-  // Brakes the head or snaps it to its row, then welds it. There must be a top segment.
+  // Brakes the head and settles it on a row, or snaps it to its row, then welds it. There must be a top segment.
   void release();
   // Welds the neck at the height it has.
   void fixBodies();
@@ -51,11 +51,17 @@ class ElevatorNeck {
   void updateBodiesCount();
   void pullTopTo(double targetY);
 
+  struct StepOptions {
+    bool overBase = false;    // the end is a height over the base rather than a place in the level
+    bool mustArrive = false;  // when the frames run out
+  };
   void dampFlick();
   void brake();
   void snapToRow();
-  bool snapDown(double endY);
-  bool snapUp(double startY, double endY);
+  void settleOnRow();
+  void stepTo(double endY, StepOptions options);
+  bool snapDown(double y, double endY);
+  bool snapUp(double y, double startY, double endY);
   void finishRelease();
 
   Block& base_;
@@ -65,6 +71,7 @@ class ElevatorNeck {
   std::vector<Ref<NeckSegment>> bodies_;
   double eventOffY_ = 0;  // from the top segment to the finger, at the grab
   int settleFrames_ = 0;  // since the release
+  Cell baseCellOnRelease_;
 };
 
 }  // namespace bw

@@ -58,15 +58,13 @@ void GooMonsterEyes::blink() {
   moveLid(kClosedMaskY, [this, rest] { myTimer = after(kShutTime, [this, rest] { moveLid(kOpenMaskY, rest); }); });
 }
 
+// A step at a time, each started by the one before, so that every step is drawn for a tick.
 void GooMonsterEyes::moveLid(double maskY, Callback then) {
-  myTimer = every(kLidStepTime, [this, maskY, then = std::move(then)] {
+  myTimer = after(kLidStepTime, [this, maskY, then = std::move(then)] {
     double& y = lid_.mask.y;
-    if (y != maskY) {
-      y = std::clamp(maskY, y - kLidStep, y + kLidStep);
-      return;
-    }
-    myTimer.cancel();
-    then();
+    if (y == maskY) return then();
+    y = std::clamp(maskY, y - kLidStep, y + kLidStep);
+    moveLid(maskY, then);
   });
 }
 

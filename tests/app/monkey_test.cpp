@@ -29,6 +29,7 @@ TEST(Monkey, OneSeedPlaysOneGame) {
     EXPECT_TRUE(result.succeeded()) << result.summary() << "\n" << out.str();
     EXPECT_GT(result.puzzlesOpened, 0);
     EXPECT_GT(result.drags, 0);
+    EXPECT_GT(result.heldAcrossChanges, 0);
     run = withoutSpeed(out.str()) + result.summary();
   }
   EXPECT_EQ(runs[0], runs[1]);

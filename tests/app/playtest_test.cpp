@@ -31,6 +31,8 @@ std::string program(const std::string& name) {
 
 TEST(Playtest, FingersReachTheGame) {
   Driver driver;
+  // A press during a change of scene belongs to no scene.
+  ASSERT_TRUE(driver.until("misc.navSplash.navSplash"));
   std::vector<std::string> seen;
   Rect& cover = driver.runtime().stage().add<Rect>(1024, 768, 2048, 1536);
   cover.touch.listen([&](const TouchEvent& event) {
@@ -114,13 +116,23 @@ TEST(Playtest, OneSeedAndOneScriptPlayTheSameGame) {
   EXPECT_EQ(first, playPuzzle());
 }
 
-// Without OpenGL the game also says so in a box, which the window tests look at.
-TEST(Game, SaysInOneLineThatThereIsNoDisplay) {
+TEST(Game, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {
   const test::TempFolder home;
-  const test::Outcome outcome = test::runShell(concat("env -i HOME=", home.path(), " ", program("bramblewick")));
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.output, HasSubstr("no display"));
-  EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+  const std::string game = concat("env -i HOME=", home.path(), " ");
+  // An X server of its own, with no driver for OpenGL ES to be found. There the reason also shows in a box of the
+  // desktop, which waits for its button: Return presses it, and a box that never comes fails the run with 2.
+  const std::string noDriver = concat(
+      "xvfb-run -a sh -c '", game, "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY __EGL_VENDOR_LIBRARY_FILENAMES=/none ",
+      program("bramblewick"), " & game=$!; ",
+      "timeout 30 xdotool search --sync --name ^Bramblewick$ windowfocus --sync key Return >/dev/null ",
+      "|| { kill $game; wait $game; exit 2; }; wait $game'");
+  for (const auto& [command, reason] :
+       {std::pair{game + program("bramblewick"), "no display"}, std::pair{noDriver, "OpenGL ES 3 is not available"}}) {
+    const test::Outcome outcome = test::runShell(command);
+    EXPECT_EQ(outcome.status, 1) << command;
+    EXPECT_THAT(outcome.output, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+  }
 }
 
 }  // namespace

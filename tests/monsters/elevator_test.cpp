@@ -61,6 +61,15 @@ class ElevatorTest : public WorldTest {
     EXPECT_EQ(errorResets, 0);
   }
 
+  // Of the top segment from where the head stands level with its row, or as high as the neck reaches. A base that has
+  // come down on the ground rests up to two units higher than where it was placed.
+  double levelness(const Block& top) {
+    const double rowY = level().cellToXY(top.cell).y + (top.cell.row == 1 ? 9 : -1);
+    const double highestY =
+        level().cellToXY(elevator->cell).y + elevator->offsetInCell.y + kHighestHeadY - kRestingHeadY;
+    return top.y - std::max(rowY, highestY);
+  }
+
   ElevatorMonster* elevator = nullptr;
 };
 
@@ -156,7 +165,7 @@ TEST_F(ElevatorTest, ReleasedHeadSnapsToANearRowAndStaysBetweenRows) {
   }
 }
 
-TEST_F(ElevatorTest, FlickedHeadIsBrakedAndThenWelded) {
+TEST_F(ElevatorTest, FlickedHeadIsBrakedAndThenSettledOnItsRow) {
   playAlone(2);
   const double baseY = elevator->y;
   touch(TouchPhase::ended, pull(elevator->position(), {0, -300}, 100));
@@ -165,9 +174,57 @@ TEST_F(ElevatorTest, FlickedHeadIsBrakedAndThenWelded) {
   EXPECT_TRUE(top.distanceJoint);
   EXPECT_FALSE(top.weldJoint);
   tick(3);
+  EXPECT_FALSE(top.distanceJoint);
+  wait(2s);
   EXPECT_TRUE(top.weldJoint);
   EXPECT_NEAR(elevator->y, baseY, 3);
   EXPECT_THAT(neckRows(), ElementsAre(3, 4));
+  EXPECT_NEAR(levelness(top), 0, 2);
+}
+
+// The puzzle in which the head lifts the character to the upper floor, let go at every speed near every row it
+// reaches, with one to four segments. A thrown head is braked and then settled, and a slow one snaps without a speed
+// left from the finger carrying it past its row.
+TEST_F(ElevatorTest, HeadLetGoAtAnySpeedEndsLevelWithARowAndWhatRidesOnItWithTheFloor) {
+  struct Case {
+    int row;       // the head is let go about this row
+    double below;  // its centre, by this much
+    int segments;
+  };
+  const std::vector<Case> cases{{5, -30, 1}, {5, 20, 1}, {5, 60, 1}, {4, -30, 2}, {4, 20, 2}, {4, 60, 2},
+                                {3, -30, 3}, {3, 20, 3}, {3, 60, 3}, {2, 20, 4},  {2, 60, 4}};
+  for (const Case& test : cases) {
+    for (const double speed : {300, 520, 724, 900, 1330, 2000, -900}) {
+      // Slowly, away from a row, a head is welded where the finger left it.
+      if (std::abs(speed) < 400 && std::abs(test.below) > 50) continue;
+      start(buildTable({.chapterNum = 2, .firstGridLevel = 6}), 2, 7);
+      wait(1s);
+      elevator = find(BlockName::elevMonster)->as<ElevatorMonster>();
+      dragToColumn(character(), 5);
+      wait(1s);
+      if (speed < 0) lift(4);
+      const double letGoAt = level().cellToXY({test.row, 5, 7}).y + test.below;
+      Vec2 finger = elevator->position();
+      touch(TouchPhase::began, finger);
+      const Block& top = elevator->getTopPart();
+      const auto isShort = [&] { return speed > 0 ? top.y > letGoAt : top.y < letGoAt; };
+      for (int frame = 0; isShort() && frame < 100; ++frame) {
+        finger.y -= speed / kTicksPerSecond;
+        touch(TouchPhase::moved, finger);
+      }
+      SCOPED_TRACE(concat("let go at ", test.below, " below row ", test.row, ", rising at ", -top.velocity().y));
+      EXPECT_EQ(std::ssize(elevator->getAllParts()) - 1, test.segments);
+      touch(TouchPhase::ended, finger);
+      wait(2s);
+
+      EXPECT_NEAR(levelness(elevator->getTopPart()), 0, 2);
+      EXPECT_EQ(character().cell.row, elevator->getTopPart().cell.row - 1);
+      if (elevator->getTopPart().cell.row != 3) continue;
+      dragToColumn(character(), 2);
+      wait(1s);
+      EXPECT_EQ(character().cell, (Cell{2, 2, 7}));
+    }
+  }
 }
 
 TEST_F(ElevatorTest, ResetInTheMiddleOfALiftAndASongRestoresEverything) {

@@ -249,5 +249,36 @@ TEST_F(PageTest, ATrailerLoopsInItsPopupUntilTheBackKeyClosesIt) {
   EXPECT_TRUE(driver->until("navHome"));
 }
 
+// The back key closes the warning or the trailer's popup under a finger that lies over a store pill. Lifted later,
+// the finger must not open the way to the store.
+TEST_F(PageTest, AFingerOnAWarningOrATrailerClosedByTheBackKeyTapsNothingBeneath) {
+  TestServer server;
+  std::ifstream film(std::string(BAKED_ASSETS) + "/" + kFilm, std::ios::binary);
+  server.answer("/trailer.mp4", {.body = {std::istreambuf_iterator<char>(film), {}}});
+  AppsDocument list = builtInAppsData();
+  list["graphicsDir"] = server.url("/graphics/");
+  list["apps"]["pebblepond"]["ios"]["videoLink"] = server.url("/trailer.mp4");
+  server.answer("/more-apps/data/more_apps_info.txt", {.body = list.dump()});
+  const struct {
+    const char* over;
+    bool connected;
+  } cases[] = {{"the warning", false}, {"the trailer", true}};
+  for (const auto& [over, connected] : cases) {
+    for (const Ms hold : {300ms, 1000ms}) {
+      start(connected ? playtest::DriverDef{.server = server.url(), .certificate = server.certificateFile()}
+                      : playtest::DriverDef{});
+      driver->tap(row("pebblepond").watchVideo->child(1).localToContent());
+      ASSERT_TRUE(driver->waitUntil([&] { return alertOn(driver->runtime().stage()) || page->videoPopup(); }, 10s));
+      driver->wait(300ms);
+      driver->down(1, row("cloudcrafts").pill->localToContent());
+      driver->back();
+      driver->wait(hold);
+      driver->up(1);
+      driver->wait(300ms);
+      EXPECT_FALSE(data().parentLock().isOpen()) << over << " " << hold.count() << " ms";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/app.h"
 #include "foundation/profiles/user_profiles.h"
@@ -62,8 +63,11 @@ TEST_F(CharactersTest, TheExactPriceBuysAndTheBoughtCharacterThenLeadsOn) {
   driver.tap(kOwlBuy);
   EXPECT_EQ(profiles().bubblesWonNum(Currency::star), 0);
   EXPECT_TRUE(owns(kOwl));
-  const std::optional<std::string> saved = driver.runtime().files().read("profile1.json", Directory::documents);
-  EXPECT_THAT(saved, ::testing::Optional(::testing::HasSubstr("\"10\"")));
+  // One save holds the price paid and the character.
+  const nlohmann::json saved =
+      nlohmann::json::parse(driver.runtime().files().read("profile1.json", Directory::documents).value_or(""));
+  EXPECT_THAT(saved["charsUnlocked"], ::testing::Contains("10"));
+  EXPECT_EQ(saved["bubblesWonNum"]["star"], 0);
 
   driver.wait(300ms);
   // The bought character stays alive on its icon.

@@ -114,6 +114,22 @@ TEST(BackButton, LeavesALevelOnlyAtASecondPressWhileArmed) {
   EXPECT_EQ(sceneOf(driver), "navLevels");
 }
 
+// The second press leaves the level as it begins. Lifted once the map shows, it must not count there as well, where
+// the same button would lead on to character selection.
+TEST(BackButton, ASecondPressHeldUntilTheMapShowsStaysOnTheMap) {
+  for (const Ms hold : {400ms, 800ms, 1500ms, 3000ms}) {
+    Driver driver;
+    ASSERT_TRUE(driver.openPuzzle(Difficulty::easy, {1, 2}));
+    driver.tap(kBackButton);
+    driver.wait(300ms);
+    driver.down(1, kBackButton);
+    driver.wait(hold);
+    driver.up(1);
+    driver.wait(1500ms);
+    EXPECT_EQ(sceneOf(driver), "navLevels") << hold.count() << " ms";
+  }
+}
+
 TEST(BackButton, AKeyThatBouncesCountsOnce) {
   Driver driver;
   ASSERT_TRUE(driver.openPuzzle(Difficulty::easy, {1, 2}));

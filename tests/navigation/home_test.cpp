@@ -7,6 +7,7 @@
 #include "platform/scenes/scenes.h"
 #include "playtest/driver.h"
 #include "support/find_node.h"
+#include "support/lock_card.h"
 
 namespace bw {
 namespace {
@@ -17,6 +18,9 @@ using playtest::Driver;
 constexpr Vec2 kPlayButton{1024, 836};
 constexpr Vec2 kParentsButton{150, 60};
 constexpr Vec2 kPlayerName{1800, 50};
+// The lock's second number lies over the play button, and its close button at the panel's corner.
+constexpr Vec2 kLockOverPlay{1019, 843};
+constexpr Vec2 kLockClose{1504, 268};
 // The entry ends 770 ms after the scene has entered, and the name folds into the gear 1700 ms later.
 constexpr Ms kInteractive = 1000ms;
 
@@ -74,6 +78,32 @@ TEST(Home, TheNameLeadsToSettingsAtATapAndFoldsAwayUnderAFingerThatSlidesOff) {
     driver.wait(1000ms);
     EXPECT_EQ(button.state(), SettingsButton::State::gear);
     EXPECT_EQ(sceneOf(driver), "navHome");
+  }
+}
+
+// A number that is not the asked one closes the gate at once. The finger that is still on it must not then press
+// the play button beneath, however long it stays.
+TEST(Home, AWrongNumberHeldOverThePlayButtonLeadsNowhere) {
+  for (const Ms hold : {200ms, 700ms, 1500ms, 3000ms}) {
+    Driver driver;
+    ASSERT_TRUE(driver.until("navHome"));
+    driver.wait(kInteractive);
+    for (int opening = 0;; ++opening) {
+      ASSERT_LT(opening, 20) << "the asked number is always the one over the play button";
+      driver.tap(kParentsButton);
+      driver.wait(300ms);
+      const test::LockCard card = test::readLockCard(driver.runtime().stage(), driver.app().services().language);
+      ASSERT_TRUE(card.shown.contains(card.asked));
+      if ((card.askedAt() - kLockOverPlay).length() > 5) break;
+      driver.tap(kLockClose);
+      driver.wait(500ms);
+    }
+    driver.down(1, kLockOverPlay);
+    driver.wait(hold);
+    driver.up(1);
+    driver.wait(1500ms);
+    EXPECT_EQ(sceneOf(driver), "navHome") << hold.count() << " ms";
+    EXPECT_FALSE(lockShows(*driver.runtime().scenes().current()));
   }
 }
 

@@ -4,41 +4,16 @@
 
 #include "app/app.h"
 #include "foundation/language.h"
-#include "platform/display/image.h"
-#include "platform/display/text.h"
 #include "platform/runtime.h"
 #include "playtest/driver.h"
+#include "support/lock_card.h"
 
 namespace bw {
 namespace {
 
 using playtest::Driver;
 
-// Where the panel shows its numbers, and which one its request asks for.
-struct Card {
-  std::map<int, Vec2> shown;
-  int asked = 0;
-};
-
-void readCard(const Node& node, Language& language, Card& card) {
-  if (const auto* image = dynamic_cast<const Image*>(&node)) {
-    const std::string& file = image->picture().file;
-    for (int number = 1; number <= 9; ++number) {
-      const std::string name = "parentLock_" + std::to_string(number);
-      if (file.ends_with(name + ".png") || file.ends_with(name + "-x05.png")) {
-        card.shown[number] = image->localToContent();
-      }
-    }
-  }
-  if (const auto* text = dynamic_cast<const Text*>(&node)) {
-    for (int number = 1; number <= 9; ++number) {
-      if (text->text() == language.getString("press " + std::to_string(number)).text) card.asked = number;
-    }
-  }
-  if (const auto* group = dynamic_cast<const Group*>(&node)) {
-    for (int index = 0; index < group->numChildren(); ++index) readCard(group->child(index), language, card);
-  }
-}
+using Card = test::LockCard;
 
 class ParentLockTest : public ::testing::Test {
  protected:
@@ -48,9 +23,7 @@ class ParentLockTest : public ::testing::Test {
   Card open() {
     EXPECT_TRUE(lock.show({.returnFunc = [this](bool passed) { results.push_back(passed); }}));
     driver.wait(200ms);
-    Card card;
-    readCard(driver.runtime().stage(), driver.app().services().language, card);
-    return card;
+    return test::readLockCard(driver.runtime().stage(), driver.app().services().language);
   }
 
   Driver driver;

@@ -14,6 +14,7 @@
 #include "platform/scenes/scenes.h"
 #include "platform/views/text_field.h"
 #include "playtest/driver.h"
+#include "support/lock_card.h"
 
 namespace bw {
 namespace {
@@ -31,9 +32,11 @@ constexpr Vec2 kOutside{300, 1400};
 // With the page scrolled to its bottom.
 constexpr Vec2 kHelpLink{1900, 1070};
 constexpr Vec2 kBin{1007, 1292};
+constexpr Vec2 kMusicAtBottom{994, 850};
 // The confirmation's buttons.
 constexpr Vec2 kYes{600, 1164};
 constexpr Vec2 kCancel{1480, 1164};
+constexpr Vec2 kLockClose{1504, 268};
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -283,6 +286,75 @@ TEST_F(SettingsTest, DeletingPassesTheLockAndThenTheNeighbourBelowTakesOver) {
   EXPECT_EQ(dropdown().activePill()->id, 1);
   // Rewritten as a free slot.
   EXPECT_THAT(file(3), ::testing::Optional(::testing::Not(::testing::HasSubstr("Player 3"))));
+}
+
+// The gate closes under the finger that held the asked number. Lifted later, it must not tap the music option that
+// two of the six numbers lie over.
+TEST_F(SettingsTest, TheFingerThatPassedTheLockTapsNothingBeneath) {
+  openSettings([&] { usePlayers({1, 2, 3, 4}); });
+  scrollToBottom();
+  for (const Ms hold : {2800ms, 3500ms, 5000ms}) {
+    const int players = dropdown().getAvailableNum();
+    for (int opening = 0;; ++opening) {
+      ASSERT_LT(opening, 30) << "the asked number never lies over the music option";
+      driver.tap(kBin);
+      driver.wait(300ms);
+      driver.tap(kYes);
+      driver.wait(300ms);
+      const test::LockCard card = test::readLockCard(scene(), driver.app().services().language);
+      ASSERT_TRUE(card.shown.contains(card.asked));
+      if (std::abs(card.askedAt().y - kMusicAtBottom.y) < 10 && card.askedAt().x > kMusicAtBottom.x) break;
+      driver.tap(kLockClose);
+      driver.wait(800ms);
+    }
+    const test::LockCard card = test::readLockCard(scene(), driver.app().services().language);
+    driver.down(1, card.askedAt());
+    driver.wait(hold);
+    driver.up(1);
+    driver.wait(800ms);
+    EXPECT_EQ(dropdown().getAvailableNum(), players - 1) << hold.count() << " ms";
+    EXPECT_TRUE(profiles().musicEnabled()) << hold.count() << " ms";
+  }
+}
+
+// A touch on the veil of either popup closes it. The finger that stays down must not then tap the help link beneath.
+TEST_F(SettingsTest, AFingerThatClosedAPopupTapsNothingBeneathIt) {
+  openSettings([&] { usePlayers({1, 2}); });
+  scrollToBottom();
+  const struct {
+    const char* popup;
+    Vec2 opener;
+  } popups[] = {{"confirmation", kBin}, {"help", kHelpLink}};
+  for (const auto& [popup, opener] : popups) {
+    for (const Ms hold : {100ms, 500ms, 1500ms}) {
+      driver.wait(800ms);
+      driver.tap(opener);
+      driver.wait(400ms);
+      ASSERT_TRUE(scene().confirmPopupShows() || scene().helpPopupShows()) << popup;
+      driver.down(1, kHelpLink);
+      driver.wait(hold);
+      driver.up(1);
+      driver.wait(500ms);
+      EXPECT_FALSE(scene().confirmPopupShows() || scene().helpPopupShows()) << popup << " " << hold.count() << " ms";
+    }
+  }
+}
+
+// A touch on another player's pill folds the list at once, and the finger is then over the hard option.
+TEST_F(SettingsTest, TheFingerOnAPillThatFoldsAwayTapsNoOptionBeneath) {
+  for (const Ms hold : {100ms, 700ms, 1500ms}) {
+    openSettings([&] { usePlayers({1, 2, 3, 4, 5}); });
+    driver.tap(kArrow);
+    driver.wait(400ms);
+    const Vec2 fifthPill{994, 560 + 4 * 150 + 40};
+    driver.down(1, fifthPill);
+    driver.wait(hold);
+    driver.up(1);
+    driver.wait(500ms);
+    EXPECT_EQ(profiles().activeId(), 4) << hold.count() << " ms";
+    EXPECT_TRUE(scene().isTicked("easy")) << hold.count() << " ms";
+    leave();
+  }
 }
 
 TEST_F(SettingsTest, ThePressedBinSettlesAgain) {

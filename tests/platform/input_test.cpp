@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/display/shapes.h"
+#include "platform/scenes/scenes.h"
 #include "support/runtime_fixture.h"
 
 namespace bw {
@@ -97,6 +98,102 @@ TEST_F(Touches, HandlerMayRemoveItsOwnNodeAndTheOnesBelow) {
   square(group).touch.listen([&](const TouchEvent&) { return group.remove(), false; });
   tap({50, 50});
   EXPECT_THAT(log, IsEmpty());
+}
+
+// A press belongs to what it came down on: a button that holds its finger, and what comes and goes over it before
+// the finger moves a little and lifts.
+TEST_F(Touches, APressEndsCalledOffWhenWhatItCameDownOnHasGoneOrIsCoveredOrTheSceneChanged) {
+  const auto swallowing = [](Rect& rect) -> Node* {
+    rect.touch.listen([](const TouchEvent&) { return true; });
+    rect.tap.listen([](const TapEvent&) { return true; });
+    return &rect;
+  };
+  const auto takingTaps = [](Rect& rect) -> Node* {
+    rect.tap.listen([](const TapEvent&) { return true; });
+    return &rect;
+  };
+  const auto none = [](Group&) -> Node* { return nullptr; };
+  const auto removeIt = [](Node& over, Rect&) { over.remove(); };
+  const std::vector<std::string> asToday{"button began", "button moved", "button ended", "tap"};
+  const std::vector<std::string> calledOff{"button began", "button moved", "button cancelled"};
+  const struct {
+    const char* what;
+    std::function<Node*(Group& world)> over;  // what lies over the button at the press
+    std::function<void(Node& over, Rect& button)> during;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"nothing changes", none, [](Node&, Rect&) {}, asToday},
+      {"a picture over it goes", [&](Group& world) -> Node* { return &square(world); }, removeIt, asToday},
+      {"a button elsewhere comes", none,
+       [&](Node& world, Rect&) { takingTaps(world.asGroup()->add<Rect>(900, 900, 9, 9)); }, asToday},
+      {"it is covered", none, [&](Node& world, Rect&) { swallowing(square(*world.asGroup())); }, calledOff},
+      {"it is hidden itself", none, [](Node&, Rect& button) { button.alpha = 0; }, calledOff},
+      {"the popup it lay under is removed", [&](Group& world) { return swallowing(square(world)); }, removeIt, {}},
+      {"the popup it lay under fades out",
+       [&](Group& world) { return swallowing(square(world)); },
+       [](Node& over, Rect&) { over.alpha = 0; },
+       {}},
+      {"the popup it lay under hides with its group",
+       [&](Group& world) -> Node* {
+         Group& popup = world.add();
+         swallowing(square(popup));
+         return &popup;
+       },
+       [](Node& over, Rect&) { over.isVisible = false; },
+       {}},
+      {"the popup it lay under slides away",
+       [&](Group& world) { return swallowing(square(world)); },
+       [](Node& over, Rect&) { over.x += 1000; },
+       {"button moved", "button cancelled"}},
+      {"a veil that lets touches through is removed", [&](Group& world) { return takingTaps(square(world)); }, removeIt,
+       calledOff},
+      {"the scene changes",
+       none,
+       [&](Node&, Rect&) {
+         runtime.scenes().gotoScene(
+             {.name = "next", .make = [](Group& layer) -> Scene& { return layer.add<Scene>(); }});
+       },
+       {"button began", "button cancelled"}},
+  };
+  for (const auto& [what, over, during, heard] : cases) {
+    log.clear();
+    Group& world = stage.add();
+    Rect& button = square(world);
+    button.touch.listen([&, this](const TouchEvent& event) {
+      const char* phases[] = {"began", "moved", "ended", "cancelled"};
+      log.push_back(concat("button ", phases[static_cast<int>(event.phase)]));
+      if (event.phase == TouchPhase::began) runtime.input().setFocus(button, event.id);
+      return true;
+    });
+    recordTaps(button, "tap");
+    Node* const above = over(world);
+    touch(TouchPhase::began, {50, 50});
+    during(above ? *above : world, button);
+    tick();
+    touch(TouchPhase::moved, {60, 50});
+    touch(TouchPhase::ended, {60, 50});
+    EXPECT_EQ(log, heard) << what;
+    world.remove();
+  }
+}
+
+// What a page that follows the finger carries still taps, and so does a press whose scene had ended its change.
+TEST_F(Touches, AButtonOnAPageThatFollowsTheFingerTapsAfterAChangeHasEnded) {
+  runtime.scenes().gotoScene({.name = "menu", .make = [](Group& layer) -> Scene& { return layer.add<Scene>(); }});
+  wait(600ms);
+  Group& page = stage.add();
+  page.add<Rect>(0, 0, 2000, 2000).isHitTestable = true;
+  page.touch.listen([&](const TouchEvent& event) {
+    if (event.phase == TouchPhase::began) runtime.input().setFocus(page, event.id);
+    if (event.phase == TouchPhase::moved) page.x = event.x - event.xStart;
+    return true;
+  });
+  recordTaps(square(page), "button");
+  touch(TouchPhase::began, {50, 50});
+  touch(TouchPhase::moved, {80, 50});
+  touch(TouchPhase::ended, {80, 50});
+  EXPECT_EQ(page.x, 30);
+  EXPECT_THAT(log, ElementsAre("button"));
 }
 
 // A page that a finger scrolls, as the menus' pages are: it notes each phase with where the finger is along its axis.

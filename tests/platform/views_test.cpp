@@ -88,5 +88,14 @@ TEST_F(Views, AlertLiesAboveLaterNodesAndTakesEverythingUntilDismissed) {
   EXPECT_EQ(keysHeardByTheGame, 0);
 }
 
+// Dismissed by a key while a finger lies on it, an alert leaves that finger nothing to tap.
+TEST_F(Views, AnAlertDismissedUnderAFingerLeavesItNothingBeneath) {
+  stage.add<Rect>(0, 0, 9000, 9000).tap.listen([](const TapEvent&) { return ADD_FAILURE(), true; });
+  stage.add<Alert>(AlertDef{.message = "No connection", .button = "Ok"});
+  touch(TouchPhase::began, {5, 5});
+  press(KeyName::enter);
+  touch(TouchPhase::ended, {5, 5});
+}
+
 }  // namespace
 }  // namespace bw

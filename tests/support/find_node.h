@@ -17,4 +17,13 @@ Kind* findNode(Node& node) {
   return nullptr;
 }
 
+// Every node of a kind in a tree, depth first, itself included.
+template <class Kind, class Visit>
+void forEachNode(Node& node, const Visit& visit) {
+  if (auto* found = dynamic_cast<Kind*>(&node)) visit(*found);
+  if (auto* group = dynamic_cast<Group*>(&node)) {
+    for (int index = 0; index < group->numChildren(); ++index) forEachNode<Kind>(group->child(index), visit);
+  }
+}
+
 }  // namespace bw

@@ -20,8 +20,11 @@
 #include "level/model/common_level.h"
 #include "level/play/game_scene.h"
 #include "level/play/reset_button.h"
+#include "moreApps/more_apps.h"
 #include "navigation/controller/back_button.h"
 #include "navigation/controller/navigation.h"
+#include "navigation/scenes/home/settings_button.h"
+#include "platform/display/sprite.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
@@ -41,6 +44,8 @@ constexpr int kWayHomePresses = 12;
 constexpr int kQuietTicks = 60;
 constexpr int kShortestRound = 300;  // ticks
 constexpr int kLongestRound = 3000;
+// Once the home screen has entered, its buttons answer after 770 ms.
+constexpr int kHomeEntryTicks = 30;
 
 // Ends the process when a tick does not return.
 class Watchdog {
@@ -136,6 +141,11 @@ class Monkey {
   void pressBack();
   // The one on the screen.
   void tapBackButton();
+  // A visible, enabled back button, or null.
+  const BackButton* backButton();
+  // The buttons of the home screen that lead to settings and to the maker's other apps.
+  void leaveHome();
+  void holdAcrossChange();
   void liftAll();
   void goHome();
 
@@ -285,19 +295,84 @@ void Monkey::pressBack() {
   ++result_.backPresses;
 }
 
-void Monkey::tapBackButton() {
-  const BackButton* button = nullptr;
-  std::function<void(Node&)> visit = [&](Node& node) {
-    if (const auto* found = dynamic_cast<const BackButton*>(&node)) button = found;
-    if (Group* group = node.asGroup()) {
-      for (int index = 0; index < group->numChildren() && !button; ++index) visit(group->child(index));
+// The first node of a kind on the stage, depth first.
+template <class Kind>
+Kind* findOnStage(Node& node) {
+  if (auto* found = dynamic_cast<Kind*>(&node)) return found;
+  if (Group* group = node.asGroup()) {
+    for (int index = 0; index < group->numChildren(); ++index) {
+      if (Kind* found = findOnStage<Kind>(group->child(index))) return found;
     }
-  };
-  visit(runtime_.stage());
-  if (!button || !button->isVisible || !button->isEnabled()) return;
+  }
+  return nullptr;
+}
+
+const BackButton* Monkey::backButton() {
+  const BackButton* button = findOnStage<BackButton>(runtime_.stage());
+  return button && button->isVisible && button->alpha > 0 && button->isEnabled() ? button : nullptr;
+}
+
+void Monkey::tapBackButton() {
+  const BackButton* button = backButton();
+  if (!button) return;
   liftAll();
   tapAt(button->localToContent());
   ++result_.backPresses;
+}
+
+void Monkey::leaveHome() {
+  if (!navigation().isCurrent(SceneId::home)) return;
+  waitTicks(kHomeEntryTicks);
+  if (chance(0.5)) {
+    SettingsButton* button = findOnStage<SettingsButton>(runtime_.stage());
+    // While it folds into its gear it takes nothing.
+    if (!button || !waitFor([&] { return button->state() != SettingsButton::State::animating; }, kPressAnswer)) return;
+    // The gear, the last of its pictures, shows in every state.
+    const Node* gear = nullptr;
+    for (const Ref<Node>& child : button->children()) {
+      if (dynamic_cast<const Sprite*>(child.get())) gear = child.get();
+    }
+    if (gear) tapAt(gear->localToContent());
+  } else if (waitFor(
+                 [&] {
+                   const MoreAppsIcon* icon = driver_.app().moreApps()->icon();
+                   return icon && icon->y == icon->finalY;
+                 },
+                 kPressAnswer)) {
+    tapAt(driver_.app().moreApps()->icon()->contentBounds().centre());
+  }
+  (void)waitFor([&] { return !navigation().isCurrent(SceneId::home); }, kPressAnswer);
+  settleScene();
+}
+
+// Rests a finger on the back button while it leads to another screen, and lifts it there. The press belongs to the
+// screen that went: on one that does not move on by itself, the lift must start no change of its own.
+void Monkey::holdAcrossChange() {
+  const BackButton* button = backButton();
+  if (!button || navigation().isCurrent(SceneId::home)) return;
+  liftAll();
+  step();
+  const Vec2 at = button->localToContent();
+  if (driver_.game()) tapAt(at);  // the first press only arms it
+  const std::string before = scenes().currentName();
+  constexpr TouchId kHeld = kMostFingers + 1;
+  runtime_.input().postTouch(kHeld, TouchPhase::began, at);
+  step();
+  if (!driver_.game()) pressBack();
+  const bool changed = waitFor([&] { return scenes().currentName() != before; }, kPressAnswer);
+  if (changed) settleScene();
+  waitTicks(between(0, 60));
+  const std::string arrived = scenes().currentName();
+  runtime_.input().postTouch(kHeld, TouchPhase::ended, at);
+  if (!changed) return;
+  ++result_.heldAcrossChanges;
+  const bool movesOnByItself = driver_.game() || navigation().isCurrent(SceneId::loading);
+  for (int tick = 0; tick < kQuietTicks && !movesOnByItself; ++tick) {
+    step();
+    if (scenes().isChanging() || scenes().currentName() != arrived) {
+      throw Fault(concat("a press held from ", before, " tapped on ", where()));
+    }
+  }
 }
 
 void Monkey::liftAll() {
@@ -320,14 +395,19 @@ void Monkey::mashFrame() {
   }
   if (std::ssize(fingers_) < fingerLimit_ && chance(0.12)) {
     const bool isTap = chance(0.6);
-    putDown(anywhere(), isTap ? Vec2{} : Vec2{between(-25.0, 25.0), between(-25.0, 25.0)},
-            isTap ? between(1, 3) : between(4, 60));
+    // A resting hand stays while what is under it comes and goes.
+    const bool rests = !isTap && chance(0.15);
+    putDown(anywhere(), isTap || rests ? Vec2{} : Vec2{between(-25.0, 25.0), between(-25.0, 25.0)},
+            isTap   ? between(1, 3)
+            : rests ? between(60, 300)
+                    : between(4, 60));
     ++result_.taps;
   }
   if (chance(0.03)) dragPiece();
   step();
   if (chance(0.0015)) pressReset();
   if (chance(0.002)) pressBack();
+  if (chance(0.002)) holdAcrossChange();
   // Now and then all hands come off, and a different number of them comes back.
   if (chance(0.004)) {
     liftAll();
@@ -376,7 +456,10 @@ MonkeyResult Monkey::run() {
   const auto began = WallClock::now();
   try {
     if (!driver_.waitUntil([&] {
-          if (navigation().isCurrent(SceneId::splash)) driver_.tap({});
+          if (navigation().isCurrent(SceneId::splash)) {
+            scenesSeen_.insert(scenes().currentName());
+            driver_.tap({});
+          }
           return !navigation().isCurrent(SceneId::splash) && !scenes().isChanging();
         })) {
       throw Fault("the splash does not end");
@@ -386,6 +469,7 @@ MonkeyResult Monkey::run() {
       goHome();
       if (result_.rounds % 3 == 0) {
         out_ << "round " << result_.rounds << ": the menus\n";
+        if (result_.rounds % 2 == 0) leaveHome();
       } else {
         openPuzzle();
       }
@@ -400,6 +484,9 @@ MonkeyResult Monkey::run() {
   const double seconds = std::chrono::duration<double>(WallClock::now() - began).count();
   result_.chaptersSeen = static_cast<int>(chapters_.size());
   result_.scenesSeen = static_cast<int>(scenesSeen_.size());
+  out_ << "scenes:";
+  for (const std::string& scene : scenesSeen_) out_ << " " << scene;
+  out_ << "\n";
   const std::vector<std::string>& errors = runtime_.log().errors();
   result_.errors = static_cast<int>(errors.size());
   for (const std::string& error : errors) out_ << error << "\n";
@@ -413,7 +500,8 @@ MonkeyResult Monkey::run() {
 std::string MonkeyResult::summary() const {
   return concat("monkey: ", ticks, " ticks in ", rounds, " rounds, ", puzzlesOpened, " puzzles opened, chapters ",
                 chaptersSeen, "/", kNumChapters, ", scenes ", scenesSeen, ", taps ", taps, " drags ", drags, " resets ",
-                resets, " backs ", backPresses, " errors ", errors, fault.empty() ? "" : ", FAULT");
+                resets, " backs ", backPresses, " held across changes ", heldAcrossChanges, " errors ", errors,
+                fault.empty() ? "" : ", FAULT");
 }
 
 MonkeyResult monkey(Driver& driver, const MonkeyDef& def, std::ostream& out) {

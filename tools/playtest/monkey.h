@@ -25,7 +25,8 @@ struct MonkeyResult {
   int drags = 0;  // of pieces of the level
   int resets = 0;
   int backPresses = 0;
-  int errors = 0;  // debug errors of the game
+  int heldAcrossChanges = 0;  // presses that a change of scene outlived
+  int errors = 0;             // debug errors of the game
   // Empty while the game stays sound: otherwise what went wrong, and where.
   std::string fault;
 
@@ -34,7 +35,8 @@ struct MonkeyResult {
 };
 
 // Mashes the game as a small child would: up to five fingers at once, drags of the pieces of the level, resets and
-// back presses, in the menus and in puzzles of every chapter, with every chapter opened for the player. Between
+// back presses, hands that rest while the screen changes under them, in the menus (settings and the maker's other
+// apps among them) and in puzzles of every chapter, with every chapter opened for the player. Between
 // rounds it leaves for the home screen by the back button alone, which must get there from anywhere within a few
 // presses. A game that stops advancing, a scene change that does not end and a puzzle that cannot be opened are
 // faults. The driver must be fresh.

@@ -83,10 +83,12 @@ int countAddedChapters(const Json& file, const ProfileRules& rules) {
   return 0;
 }
 
+// A level that is a number but not a whole one names no puzzle; like one out of range, it becomes the chapter's first.
 PuzzleId readPuzzleId(const Json& record) {
   const auto chapter = wholeNumber(member(record, "chapter"));
-  const auto level = wholeNumber(member(record, "level"));
-  return chapter && level ? PuzzleId{*chapter, *level} : PuzzleId{};
+  const Json& level = member(record, "level");
+  if (!chapter || !level.is_number()) return {};
+  return {*chapter, wholeNumber(level).value_or(0)};
 }
 
 BubbleEntry readBubble(const Json& list) {

@@ -1,14 +1,20 @@
 #include "foundation/profiles/user_profiles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "foundation/profiles/profile_json.h"
 #include "foundation/settings.h"
+#include "platform/core/log.h"
 #include "platform/device/files.h"
 
 namespace bw {
 namespace {
+
+// Each damage of a slot keeps its own copy, up to this many; beyond them the newest replaces the last.
+constexpr int kDamagedCopies = 5;
 
 std::string fileNameOf(int id) {
   return "profile" + std::to_string(id) + ".json";
@@ -22,8 +28,8 @@ std::optional<Profile> withSortedCharacters(std::optional<Profile> player) {
 
 }  // namespace
 
-UserProfiles::UserProfiles(const Files& files, const Settings& settings)
-    : files_(files), settings_(settings), rules_(settings) {}
+UserProfiles::UserProfiles(const Files& files, const Settings& settings, Log& log)
+    : files_(files), settings_(settings), log_(log), rules_(settings) {}
 
 void UserProfiles::loadProfiles(ChapterTotals totals) {
   rules_ = ProfileRules(settings_, std::move(totals));
@@ -68,17 +74,38 @@ bool UserProfiles::saveSlot(int id, bool skipCheck) {
 
   // Somebody may yet rescue a player from a damaged file, so it is never written over.
   const std::string fileName = fileNameOf(id);
-  if (slot.holdsDamagedFile && files_.exists(fileName, Directory::documents) &&
-      !files_.rename(fileName, fileName + ".damaged", Directory::documents)) {
+  if (slot.holdsDamagedFile && files_.exists(fileName, Directory::documents) && !moveAsideDamaged(fileName)) {
+    tellFailure(id, std::strerror(errno));
     return false;
   }
   slot.holdsDamagedFile = false;
 
-  if (!files_.write(fileName, Directory::documents, encodeProfile(sorted))) return false;
+  if (const std::error_code failure = files_.tryWrite(fileName, Directory::documents, encodeProfile(sorted))) {
+    tellFailure(id, failure.message());
+    return false;
+  }
   slot.player = sorted;
   slot.saved = std::move(sorted);
   slot.savedIsKnown = true;
   return true;
+}
+
+// "profile1.json.damaged", then "profile1.json.damaged.2" and on.
+bool UserProfiles::moveAsideDamaged(const std::string& fileName) const {
+  const std::string aside = fileName + ".damaged";
+  for (int copy = 1; copy <= kDamagedCopies; ++copy) {
+    const std::string name = copy == 1 ? aside : aside + "." + std::to_string(copy);
+    if (files_.rename(fileName, name, Directory::documents, copy == kDamagedCopies)) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// Play goes on without the save, which the next one tries again; one line a slot is enough to say so.
+void UserProfiles::tellFailure(int id, const std::string& why) {
+  if (std::exchange(slots_[id - 1].failureTold, true)) return;
+  log_.console("WARNING: in userProfiles/saveProfiles player ", id, " cannot be saved to ",
+               files_.path(fileNameOf(id), Directory::documents), ": ", why);
 }
 
 bool UserProfiles::createNewProfile(std::optional<int> id) {

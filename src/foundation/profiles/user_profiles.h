@@ -12,6 +12,7 @@
 namespace bw {
 
 class Files;
+class Log;
 class Settings;
 
 // Whose value is meant: by default the active player's, in the mode that this player has chosen.
@@ -59,7 +60,8 @@ struct BubbleWin {
 // default value; isAvailable tells the two apart.
 class UserProfiles {
  public:
-  UserProfiles(const Files& files, const Settings& settings);
+  // A file that cannot be written is told of in `log`'s console, once a run.
+  UserProfiles(const Files& files, const Settings& settings, Log& log);
 
   // Reads and repairs all slots, and writes back those that this changed.
   void loadProfiles(ChapterTotals totals);
@@ -137,10 +139,13 @@ class UserProfiles {
     bool savedIsKnown = false;
     // The file is no profile and has yet to be moved out of harm's way.
     bool holdsDamagedFile = false;
+    bool failureTold = false;
   };
 
   void loadSlot(int id);
   bool saveSlot(int id, bool skipCheck);
+  bool moveAsideDamaged(const std::string& fileName) const;
+  void tellFailure(int id, const std::string& why);
   void ensureOneActivePlayer();
   void activate(int id);
   std::vector<int> usedIds() const;
@@ -153,6 +158,7 @@ class UserProfiles {
 
   const Files& files_;
   const Settings& settings_;
+  Log& log_;
   ProfileRules rules_;
   std::vector<Slot> slots_;
 };

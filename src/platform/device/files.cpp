@@ -29,6 +29,10 @@ class Descriptor {
   }
 
   bool isOpen() const { return fd_ >= 0; }
+  bool isRegular() const {
+    struct stat status {};
+    return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+  }
   bool sync() const { return ::fsync(fd_) == 0; }
   void lockUntilClosed() const { ::flock(fd_, LOCK_EX); }
 
@@ -54,6 +58,10 @@ class Descriptor {
  private:
   int fd_;
 };
+
+std::error_code lastError() {
+  return {errno, std::generic_category()};
+}
 
 bool staysInside(std::string_view name) {
   if (name.empty() || name.starts_with('/') || name.find('\0') != std::string_view::npos) return false;
@@ -96,33 +104,50 @@ bool Files::exists(std::string_view name, Directory directory) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
-  const Descriptor file(path(name, directory), O_RDONLY);
-  return file.isOpen() ? file.readAll() : std::nullopt;
+  // Opening a pipe without O_NONBLOCK waits for a writer; a regular file is read the same either way.
+  const Descriptor file(path(name, directory), O_RDONLY | O_NONBLOCK);
+  return file.isOpen() && file.isRegular() ? file.readAll() : std::nullopt;
 }
 
-bool Files::write(std::string_view name, Directory directory, std::string_view content) const {
+std::error_code Files::tryWrite(std::string_view name, Directory directory, std::string_view content) const {
   const std::string target = writablePath(name, directory);
-  if (target.empty()) return false;
+  if (target.empty()) return std::make_error_code(std::errc::invalid_argument);
   const fs::path folderPath = fs::path(target).parent_path();
   makePrivateFolder(folderPath);
   const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-  if (!folder.isOpen()) return false;
+  if (!folder.isOpen()) return lastError();
   // The draft has a fixed name, so that kills leave no litter; two running games must therefore take turns.
   folder.lockUntilClosed();
 
+  // remove_all takes a link away, not what it leads to. O_EXCL then refuses anything that came back meanwhile.
   const std::string draft = target + ".tmp";
-  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  if (!file.isOpen()) return false;
+  std::error_code stale;
+  fs::remove_all(draft, stale);
+  const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+  if (!file.isOpen()) return lastError();
   if (!file.writeAll(content) || !file.sync() || std::rename(draft.c_str(), target.c_str()) != 0) {
+    const std::error_code why = lastError();
     ::unlink(draft.c_str());
-    return false;
+    return why;
   }
   // Some file systems cannot sync a folder at all.
-  return folder.sync() || errno == EINVAL;
+  if (!folder.sync() && errno != EINVAL) return lastError();
+  return {};
 }
 
-bool Files::rename(std::string_view name, std::string_view newName, Directory directory) const {
-  return std::rename(writablePath(name, directory).c_str(), writablePath(newName, directory).c_str()) == 0;
+bool Files::rename(std::string_view name, std::string_view newName, Directory directory, bool replace) const {
+  const std::string from = writablePath(name, directory);
+  const std::string to = writablePath(newName, directory);
+  if (replace) return std::rename(from.c_str(), to.c_str()) == 0;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // Some file systems cannot refuse to replace; there a look first must do.
+  if (errno != EINVAL) return false;
+  std::error_code absent;
+  if (fs::exists(fs::symlink_status(to, absent))) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {

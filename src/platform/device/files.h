@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace bw {
 
@@ -27,11 +28,19 @@ class Files {
   // Empty for a name that is refused.
   std::string path(std::string_view name, Directory directory) const;
   bool exists(std::string_view name, Directory directory) const;
+  // A regular file, or one that a link leads to. Anything else reads as no file, at once: a pipe or a device would
+  // keep the game waiting, or reading, for ever.
   std::optional<std::string> read(std::string_view name, Directory directory) const;
-  // Atomic and durable: whatever happens, the file is afterwards the old one or the new one, whole.
-  [[nodiscard]] bool write(std::string_view name, Directory directory, std::string_view content) const;
-  // Replaces a file that has the new name.
-  [[nodiscard]] bool rename(std::string_view name, std::string_view newName, Directory directory) const;
+  // Atomic and durable: whatever happens, the file is afterwards the old one or the new one, whole. Whatever stands
+  // where the draft goes (a draft that a kill left, a link, a folder) is removed first, and never written through.
+  [[nodiscard]] bool write(std::string_view name, Directory directory, std::string_view content) const {
+    return !tryWrite(name, directory, content);
+  }
+  // The same, saying why it failed; no error when it succeeded.
+  std::error_code tryWrite(std::string_view name, Directory directory, std::string_view content) const;
+  // Replaces a file that has the new name, unless `replace` is false; then that fails, with errno EEXIST.
+  [[nodiscard]] bool rename(std::string_view name, std::string_view newName, Directory directory,
+                            bool replace = true) const;
   bool remove(std::string_view name, Directory directory) const;
 
  private:

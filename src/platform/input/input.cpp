@@ -46,6 +46,23 @@ void collectHits(Node& node, Vec2 point, Hits& usual, Hits& onTop) {
   hits.emplace_back(node);
 }
 
+bool listens(const Node& node) {
+  return node.touch.isListening() || node.tap.isListening();
+}
+
+// Whether a touch could still reach the node somewhere: neither it nor a group above it is hidden.
+bool canBeHit(Node& node) {
+  if (!node.isShown() && (!node.isHitTestable || node.asGroup())) return false;
+  for (const Group* group = node.parent(); group; group = group->parent()) {
+    if (!group->isShown()) return false;
+  }
+  return true;
+}
+
+bool hasGone(const Ref<Node>& node) {
+  return !node || !canBeHit(*node);
+}
+
 }  // namespace
 
 void Input::postTouch(TouchId finger, TouchPhase phase, Vec2 position) {
@@ -84,12 +101,22 @@ void Input::cancelAllTouches() {
   std::erase_if(queue_, [](const auto& event) { return std::holds_alternative<Touch>(event); });
   for (const auto& [id, finger] : fingers_) postTouch(id, TouchPhase::cancelled, finger.position);
   std::erase_if(queue_, [](const auto& event) { return std::holds_alternative<Wheel>(event); });
-  if (wheelDrag_) wheelDrag_->resting = kWheelRest;
+  if (wheelDrag_) wheelDrag_->isVoid = true;
+}
+
+void Input::voidPresses() {
+  for (auto& [id, finger] : fingers_) {
+    finger.isVoid = true;
+    finger.mayTap = false;
+  }
+  if (wheelDrag_) wheelDrag_->isVoid = true;
 }
 
 void Input::setFocus(Node& node, TouchId finger) {
   releaseFocus(node);
-  if (const auto found = fingers_.find(finger); found != fingers_.end()) found->second.focus = node;
+  if (const auto found = fingers_.find(finger); found != fingers_.end() && !found->second.isVoid) {
+    found->second.focus = node;
+  }
 }
 
 void Input::releaseFocus(const Node& node) {
@@ -112,7 +139,13 @@ std::vector<Ref<Node>> Input::nodesAt(Vec2 point) const {
 }
 
 void Input::tick() {
+  if (wheelDrag_ && wheelDrag_->isVoid) endWheelDrag(TouchPhase::cancelled);
   if (wheelDrag_) wheelDrag_->resting += kTick;
+  std::vector<TouchId> down;
+  for (const auto& [id, finger] : fingers_) down.push_back(id);
+  for (const TouchId id : down) {
+    if (const auto found = fingers_.find(id); found != fingers_.end()) settle(id, found->second);
+  }
   for (const auto& event : std::exchange(queue_, {})) {
     std::visit([this](const auto& each) { deliver(each); }, event);
   }
@@ -132,27 +165,72 @@ void Input::deliver(const Touch& touch) {
   if (found == fingers_.end()) return;
 
   Finger& finger = found->second;
+  if (touch.phase != TouchPhase::began) settle(touch.finger, finger);
   finger.position = touch.position;
   finger.dragged |= (touch.position - finger.start).length() > kTapSlop;
-  sendTouch(touch, finger);
+  const bool lifts = touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled;
+  const bool mayStillTap = touch.phase == TouchPhase::ended && !finger.dragged && finger.mayTap;
+  if (mayStillTap && !liftsWhereItPressed(finger)) finger.mayTap = false;
 
-  if (touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled) {
+  if (touch.phase == TouchPhase::began) {
+    std::vector<bool> listened;
+    for (const Ref<Node>& node : finger.pressed) listened.push_back(node && listens(*node));
+    takePress(finger, listened, sendTouch(touch, finger));
+  } else if (!finger.isVoid) {
+    // A press that may no longer tap ends as one that was called off; a drag ends as a drag.
+    const bool calledOff = touch.phase == TouchPhase::ended && !finger.dragged && !finger.mayTap;
+    sendTouch({touch.finger, calledOff ? TouchPhase::cancelled : touch.phase, touch.position}, finger);
+  }
+
+  if (lifts) {
     const Finger lifted = std::move(finger);
     fingers_.erase(found);
-    if (touch.phase == TouchPhase::ended && !lifted.dragged) sendTap(lifted);
+    if (touch.phase == TouchPhase::ended && !lifted.dragged && lifted.mayTap) sendTap(lifted);
   }
 }
 
-void Input::sendTouch(const Touch& touch, const Finger& finger) {
+void Input::takePress(Finger& finger, const std::vector<bool>& listened, Node* taker) {
+  finger.taken = taker != nullptr;
+  finger.taker = taker;
+  for (size_t index = 0; index < finger.pressed.size(); ++index) {
+    const Ref<Node>& node = finger.pressed[index];
+    if (listened[index]) finger.above.push_back(node);
+    if (node.get() == taker) break;
+  }
+}
+
+void Input::settle(TouchId id, Finger& finger) {
+  if (!finger.isVoid) {
+    if (std::ranges::any_of(finger.above, hasGone)) finger.mayTap = false;
+    // A holder keeps its finger however it looks; without one, the press has lost what took it.
+    if (finger.taken && !finger.focus && hasGone(finger.taker)) finger.isVoid = true;
+  }
+  if (!finger.isVoid || !finger.focus) return;
+  const Ref<Node> holder = std::exchange(finger.focus, {});
+  holder->touch.dispatch(
+      {holder.get(), TouchPhase::cancelled, finger.position.x, finger.position.y, id, finger.start.x, finger.start.y});
+}
+
+bool Input::liftsWhereItPressed(const Finger& finger) const {
+  const std::vector<Ref<Node>> under = nodesAt(finger.position);
+  if (finger.taken && std::ranges::find(under, finger.taker) == under.end()) return false;
+  for (const Ref<Node>& node : under) {
+    if (node && node->tap.isListening()) return std::ranges::find(finger.pressed, node) != finger.pressed.end();
+  }
+  return true;
+}
+
+Node* Input::sendTouch(const Touch& touch, const Finger& finger) {
   const auto receivers = finger.focus                       ? std::vector{finger.focus}
                          : touch.phase == TouchPhase::began ? finger.pressed
                                                             : nodesAt(touch.position);
   for (const Ref<Node>& node : receivers) {
     if (node && node->touch.dispatch({node.get(), touch.phase, touch.position.x, touch.position.y, touch.finger,
                                       finger.start.x, finger.start.y})) {
-      return;
+      return node.get();
     }
   }
+  return nullptr;
 }
 
 void Input::sendTap(const Finger& finger) {
@@ -210,8 +288,8 @@ void Input::sendWheelDrag(TouchPhase phase) {
   }
 }
 
-void Input::endWheelDrag() {
-  sendWheelDrag(TouchPhase::ended);
+void Input::endWheelDrag(TouchPhase phase) {
+  sendWheelDrag(phase);
   wheelDrag_.reset();
 }
 

@@ -30,6 +30,12 @@ class KeyboardTarget {
 //
 // A touch goes to the node that has the finger's focus. Without one it goes to the nodes under the finger, front to
 // back and each group after its children, until a listener returns true. A tap is a second, separate pass.
+//
+// A press belongs to the screen where it began. Once a listener it came down on, from the front down to the one that
+// took it, has been removed or can no longer be hit, or when the finger lifts where something that takes taps has
+// come up over it or away from what took it, the press ends as a cancelled touch and taps nothing. When what took it
+// has gone and no node holds the finger, or the scene changes, the press is void: whatever held it hears "cancelled",
+// and its later moves and its lift reach nothing.
 class Input {
  public:
   explicit Input(Group& stage) : stage_(stage) {}
@@ -43,6 +49,8 @@ class Input {
   void postText(TextInputEvent event);
   // For when the window loses its fingers, as on being minimised.
   void cancelAllTouches();
+  // For a change of scene: every finger that is down now belongs to no screen that will be there.
+  void voidPresses();
 
   // Routes the finger to this node alone. It replaces the node's earlier finger, and the finger's earlier node.
   void setFocus(Node& node, TouchId finger);
@@ -76,24 +84,41 @@ class Input {
     Vec2 start;
     Vec2 position;
     Ms resting{0};
+    // Called off, as a finger is when it is lost or the screen changes: it ends at the next tick.
+    bool isVoid = false;
   };
   struct Finger {
     Vec2 start;
     Vec2 position;
+    // All that lay under it at the press, front to back.
     std::vector<Ref<Node>> pressed;
+    // Those of them that listened, from the front down to the one that took the press: all must stay for a tap.
+    std::vector<Ref<Node>> above;
+    // The node whose listener took the press, if one did.
+    Ref<Node> taker;
+    bool taken = false;
     Ref<Node> focus;
     bool dragged = false;
+    bool mayTap = true;
+    // Nothing of it reaches any node any more, only its lift ends it.
+    bool isVoid = false;
   };
 
   void deliver(const Touch& touch);
   void deliver(KeyEvent event);
   void deliver(const TextInputEvent& event);
-  void sendTouch(const Touch& touch, const Finger& finger);
+  // Returns the node that took the touch, or null.
+  Node* sendTouch(const Touch& touch, const Finger& finger);
   void sendTap(const Finger& finger);
+  void takePress(Finger& finger, const std::vector<bool>& listened, Node* taker);
+  // Sees whether what the press came down on is still there, and ends a void press for its holder.
+  void settle(TouchId id, Finger& finger);
+  // Whether what took the press is still under the finger, and nothing that takes taps has come up over it.
+  bool liftsWhereItPressed(const Finger& finger) const;
   void deliver(const Wheel& wheel);
   Ref<Node> scrollerAt(Vec2 point, Axis preferred) const;
   void sendWheelDrag(TouchPhase phase);
-  void endWheelDrag();
+  void endWheelDrag(TouchPhase phase = TouchPhase::ended);
 
   Group& stage_;
   std::vector<std::variant<Touch, KeyEvent, TextInputEvent, Wheel>> queue_;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/input/input.h"
+#include "platform/runtime.h"
+
 namespace bw {
 
 void Scenes::gotoScene(SceneChange change) {
@@ -10,6 +13,8 @@ void Scenes::gotoScene(SceneChange change) {
     return;
   }
   changing_ = true;
+  // A finger that is down now pressed on the screen that goes.
+  layer_.runtime().input().voidPresses();
   previous_ = current_;
   previousName_ = currentName_;
 
@@ -47,6 +52,8 @@ void Scenes::finishChange() {
     previous_->didHide();
   }
   changing_ = false;
+  // Nor does one that came down during the change belong to the scene that has come.
+  layer_.runtime().input().voidPresses();
   std::optional<SceneChange> next = std::exchange(waiting_, std::nullopt);
   current_->didShow();
   if (next) gotoScene(std::move(*next));

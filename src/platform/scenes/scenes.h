@@ -49,6 +49,7 @@ class Scenes {
   explicit Scenes(Group& stage) : layer_(stage.add<Group>()) {}
 
   // The scene is always built afresh. A change asked for during another waits for its end; only the last is kept.
+  // The fingers that are down as a change starts or ends tap nothing and reach nothing more.
   void gotoScene(SceneChange change);
   // Purges every scene that is not on show.
   void removeHidden();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "foundation/common/page_scroll_dots.h"
 #include "foundation/common/scenery.h"
 #include "foundation/common/scroll_arrow.h"
@@ -159,19 +161,47 @@ TEST_F(Widgets, StarsAllowForAWideScreenAndTwinkleUntilRemoved) {
   EXPECT_EQ(runtime.tweens().runningCount(), 0);
 }
 
-TEST_F(Widgets, CountersCountInStepsAndStartFromTheLastTotal) {
+// What each tick draws: every number of a count, and a new total counted from the total before it.
+TEST_F(Widgets, CountersShowEveryStepOfACountForATick) {
+  struct Case {
+    std::vector<int> totals;  // all but the last are reached, or counted towards for a tick
+    std::vector<std::string> drawn;
+  };
+  const std::vector<Case> cases{
+      {{10, 15}, {"10", "12", "14", "15"}},
+      {{20, 8}, {"20", "15", "10", "8"}},
+      {{99, 101}, {"99", "101"}},
+      {{10, 30, 40}, {"10", "12", "30", "32", "34", "36", "38", "40"}},
+  };
+  for (const Case& test : cases) {
+    PointsDisplay& points = createPoints(stage, services);
+    const Text& stars = points.counter(Currency::star).myText();
+    points.updatePoints(Currency::star, test.totals.front());
+    wait(2s);
+    std::vector<std::string> drawn;
+    for (const int total : std::span(test.totals).subspan(1)) {
+      if (!drawn.empty()) {
+        tick();
+        drawn.push_back(stars.text());
+      }
+      EXPECT_TRUE(points.updatePoints(Currency::star, total));
+      drawn.push_back(stars.text());
+    }
+    while (runtime.timers().pendingCount() > 0) {
+      tick();
+      drawn.push_back(stars.text());
+    }
+    EXPECT_EQ(drawn, test.drawn);
+    points.remove();
+  }
+}
+
+TEST_F(Widgets, CountersRefuseANegativeTotalAndAcceptTheirOwn) {
   PointsDisplay& points = createPoints(stage, services);
   const Text& stars = points.counter(Currency::star).myText();
   EXPECT_FALSE(points.updatePoints(Currency::star, -1));
-  EXPECT_TRUE(points.updatePoints(Currency::star, 31));
-  wait(100ms);
-  EXPECT_EQ(stars.text(), "20");
-  points.updatePoints(Currency::star, 3);
-  EXPECT_EQ(stars.text(), "31");
-  tick();
-  EXPECT_EQ(stars.text(), "16");
-  wait(1s);
-  EXPECT_EQ(stars.text(), "3");
+  EXPECT_TRUE(points.updatePoints(Currency::star, 0));
+  EXPECT_EQ(stars.text(), "0");
   EXPECT_EQ(runtime.timers().pendingCount(), 0);
 }
 
@@ -183,7 +213,7 @@ TEST_F(Widgets, TheRowMakesRoomForALongerNumber) {
   tick();
   const double before = hearts.x;
   points.updatePoints(Currency::star, 101);
-  wait(1s);
+  wait(3s);
   EXPECT_LT(hearts.x, before);
   EXPECT_NEAR(hearts.x, -stars.width() - 80, 1e-9);
   EXPECT_NEAR(balloon.x, hearts.x - hearts.width() - 120, 1e-9);

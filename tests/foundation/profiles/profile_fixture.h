@@ -8,6 +8,7 @@
 
 #include "foundation/profiles/user_profiles.h"
 #include "foundation/settings.h"
+#include "platform/core/log.h"
 #include "platform/device/files.h"
 #include "support/runtime_fixture.h"
 
@@ -23,7 +24,7 @@ class ProfileFixture : public ::testing::Test {
  protected:
   // Another launch of the game on the same files.
   UserProfiles& start() {
-    store.emplace(files, settings);
+    store.emplace(files, settings, log);
     store->loadProfiles(sampleTotals());
     return *store;
   }
@@ -36,6 +37,7 @@ class ProfileFixture : public ::testing::Test {
   TempFolder folder;
   Files files{folder.folders()};
   Settings settings;
+  Log log;
   std::optional<UserProfiles> store;
 };
 

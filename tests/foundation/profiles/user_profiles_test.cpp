@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "foundation/profiles/profile_fixture.h"
 
@@ -112,34 +115,114 @@ TEST_F(ProfileStore, AFileThatIsNoProfileIsKeptAside) {
   EXPECT_FALSE(files.exists(fileName(6) + ".damaged", Directory::documents));
 }
 
+// The first damage may hold the most of a player, so the last copy is the one that gives way.
+TEST_F(ProfileStore, EachDamagedFileKeepsItsOwnCopy) {
+  const std::string aside = fileName(1) + ".damaged";
+  const std::vector<std::string> copies{aside, aside + ".2", aside + ".3", aside + ".4", aside + ".5"};
+  for (int damage = 1; damage <= 6; ++damage) {
+    put(1, "{broken " + std::to_string(damage));
+    start();
+  }
+  for (int copy = 1; copy <= 4; ++copy) EXPECT_EQ(textOf(copies[copy - 1]), "{broken " + std::to_string(copy));
+  EXPECT_EQ(textOf(copies[4]), "{broken 6");
+  EXPECT_FALSE(files.exists(aside + ".6", Directory::documents));
+}
+
 TEST_F(ProfileStore, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
-  const std::string obstacle = files.path(fileName(1) + ".damaged", Directory::documents);
-  std::filesystem::create_directories(obstacle);
+  const std::string aside = fileName(1) + ".damaged";
+  std::vector<std::string> obstacles;
+  for (const std::string& name : {aside, aside + ".2", aside + ".3", aside + ".4", aside + ".5"}) {
+    obstacles.push_back(files.path(name, Directory::documents));
+    std::filesystem::create_directories(obstacles.back() + "/full");
+  }
   put(1, "{broken");
 
   UserProfiles& profiles = start();
   EXPECT_FALSE(profiles.saveProfiles());
   EXPECT_EQ(textOf(fileName(1)), "{broken");
 
-  std::filesystem::remove(obstacle);
+  std::filesystem::remove_all(obstacles.front());
   EXPECT_TRUE(profiles.saveProfiles());
-  EXPECT_EQ(textOf(fileName(1) + ".damaged"), "{broken");
+  EXPECT_EQ(textOf(aside), "{broken");
 }
 
-TEST_F(ProfileStore, AFailedWriteLosesNothing) {
+// Only regular files are read, through a link too: a pipe would keep the start waiting for ever.
+TEST_F(ProfileStore, AFileThatIsNoRegularFileIsADamagedSlot) {
+  UserProfiles& first = start();
+  first.createNewProfile(4);
+  first.setName("Linked", {.id = 4});
+  ASSERT_TRUE(first.saveProfiles());
+  const std::string linked = folder.path() + "/linked.json";
+  std::filesystem::rename(files.path(fileName(4), Directory::documents), linked);
+  std::filesystem::create_symlink(linked, files.path(fileName(4), Directory::documents));
+  std::filesystem::remove(files.path(fileName(2), Directory::documents));
+  ASSERT_EQ(::mkfifo(files.path(fileName(2), Directory::documents).c_str(), 0600), 0);
+  std::filesystem::remove(files.path(fileName(3), Directory::documents));
+  std::filesystem::create_directory(files.path(fileName(3), Directory::documents));
+  std::filesystem::remove(files.path(fileName(5), Directory::documents));
+  std::filesystem::create_symlink("/dev/zero", files.path(fileName(5), Directory::documents));
+
+  const UserProfiles& profiles = start();
+  EXPECT_EQ(profiles.name({.id = 4}), "Linked");
+  for (const int id : {2, 3, 5}) {
+    EXPECT_FALSE(profiles.isAvailable(id)) << id;
+    EXPECT_TRUE(std::filesystem::is_regular_file(files.path(fileName(id), Directory::documents))) << id;
+    EXPECT_EQ(fileOf(id), Json({{"isAvailable", false}})) << id;
+    EXPECT_TRUE(std::filesystem::exists(
+        std::filesystem::symlink_status(files.path(fileName(id) + ".damaged", Directory::documents))))
+        << id;
+  }
+}
+
+// A draft that a kill left, or anything else under its name, never stops a save nor has it written through a link.
+TEST_F(ProfileStore, WhateverStandsWhereTheDraftGoesIsRemoved) {
+  const std::string outside = folder.path() + "/outside.txt";
+  std::ofstream(outside) << "mine";
+  std::filesystem::create_directories(folder.folders().documents);
+  const auto draft = [&](int id) { return files.path(fileName(id) + ".tmp", Directory::documents); };
+  std::filesystem::create_symlink(outside, draft(1));
+  std::filesystem::create_directories(draft(2) + "/inside");
+  std::filesystem::create_symlink(folder.path(), draft(3));
+  put(4, "{}");
+  std::filesystem::copy_file(files.path(fileName(4), Directory::documents), draft(4));
+
+  UserProfiles& profiles = start();
+  profiles.createNewProfile(2);
+  profiles.createNewProfile(3);
+  EXPECT_TRUE(profiles.saveProfiles());
+  for (int id = 1; id <= 4; ++id) {
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft(id)))) << id;
+  }
+  EXPECT_EQ(fileOf(1)["name"], "Player 1");
+  EXPECT_EQ(fileOf(3)["name"], "Player 3");
+  std::ifstream kept(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "mine");
+}
+
+// The console's lines go to standard error, which the full disk would cut short here.
+TEST_F(ProfileStore, AFailedWriteLosesNothingAndIsToldOnceAFile) {
   UserProfiles& profiles = start();
   const std::string before = textOf(fileName(1));
-  profiles.setName("Ann");
+  profiles.createNewProfile(3);
 
   const bool savedOnFullDisk = [&] {
     const FullDisk fullDisk;
-    return profiles.saveProfiles();
+    bool saved = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      profiles.setName("Ann " + std::to_string(attempt), {.id = 1});
+      saved = profiles.saveProfiles() || saved;
+    }
+    return saved;
   }();
   EXPECT_FALSE(savedOnFullDisk);
   EXPECT_EQ(textOf(fileName(1)), before);
+  EXPECT_THAT(
+      log.errors(),
+      ::testing::ElementsAre(::testing::EndsWith(files.path(fileName(1), Directory::documents) + ": File too large"),
+                             ::testing::EndsWith(files.path(fileName(3), Directory::documents) + ": File too large")));
 
   EXPECT_TRUE(profiles.saveProfiles());
-  EXPECT_EQ(start().name(), "Ann");
+  EXPECT_EQ(start().name({.id = 1}), "Ann 2");
 }
 
 TEST_F(ProfileStore, PlayersComeAndGoAndOneIsAlwaysActive) {
@@ -191,7 +274,7 @@ TEST_F(ProfileStore, WritesAreValidated) {
 }
 
 TEST_F(ProfileStore, NothingHappensBeforeLoading) {
-  UserProfiles profiles(files, settings);
+  UserProfiles profiles(files, settings, log);
   profiles.setPuzzleProgress({1, 1});
   profiles.setPuzzleLastPlayedToNext();
   profiles.addUnlockedCharacter(CharacterId{3});

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
@@ -12,7 +15,10 @@
 #include "level/model/chapter_group.h"
 #include "level/play/chapter_index.h"
 #include "level/play/reset_button.h"
+#include "level/play/ufo.h"
+#include "platform/display/text.h"
 #include "playtest/driver.h"
+#include "support/find_node.h"
 #include "support/runtime_fixture.h"
 
 namespace bw::test {
@@ -51,7 +57,7 @@ class Game : public testing::Test {
 
   // The active player as another run would find them.
   Profile saved() {
-    UserProfiles reader(driver.runtime().files(), driver.app().services().settings);
+    UserProfiles reader(driver.runtime().files(), driver.app().services().settings, driver.runtime().log());
     reader.loadProfiles(index.totals());
     return *reader.profile();
   }
@@ -83,12 +89,58 @@ TEST_F(Game, AChapterOpensWithTheDropOffAndRollsOnToItsFirstPuzzle) {
   EXPECT_THAT(driver.runtime().log().errors(), IsEmpty());
 }
 
+// The drop-off's beam flickers on and off, each alpha drawn for a tick, before it fades in and after it fades out.
+TEST_F(Game, TheBeamFlickersAStepATick) {
+  open({1, 1});
+  std::map<const Ufo*, std::vector<double>> drawn;  // the beam's alpha, tick by tick
+  for (int frame = 0; frame < 200; ++frame) {
+    driver.tick();
+    forEachNode<Ufo>(driver.runtime().stage(), [&](const Ufo& ufo) {
+      for (int index = 0; index < ufo.numChildren(); ++index) {
+        const auto* picture = dynamic_cast<const Drawable*>(&ufo.child(index));
+        if (picture && picture->blendMode == BlendMode::add) drawn[&ufo].push_back(picture->alpha);
+      }
+    });
+  }
+  const auto flickers = [&](const std::vector<double>& steps) {
+    return std::ranges::any_of(drawn, [&](const auto& beam) {
+      const std::vector<double>& alphas = beam.second;
+      return std::search(alphas.begin(), alphas.end(), steps.begin(), steps.end()) != alphas.end();
+    });
+  };
+  EXPECT_TRUE(flickers({0.6, 0.5, 0.3, 0.8, 0}));
+  EXPECT_TRUE(flickers({1, 0.3, 0.5, 0.6, 0}));
+}
+
 TEST_F(Game, ALaterPuzzleOpensAtOnceAndIsSaved) {
   open({1, 3});
   EXPECT_EQ(level().gameStatus, GameStatus::play);
   EXPECT_EQ(level().activePuzzleNum, 3);
   EXPECT_EQ(character().cell, level().getLevel().charInitCell);
   EXPECT_EQ(saved(), *profiles.profile());
+}
+
+// In the runner after the fifth puzzle the character drops through a heart onto a big star, whose ten points the
+// counter of stars counts up on screen two at a time, each number for a tick.
+TEST_F(Game, ABigStarIsSeenCountingUp) {
+  open({1, 5});
+  const Cell runnerStart = level().nextLevel().charInitCell;
+  character().setPosition(level().cellToXY(runnerStart));
+  driver.wait(1s);
+  ASSERT_TRUE(level().currLevelIsRunner());
+  ASSERT_TRUE(scene().points().isShown());
+  const Text& stars = scene().points().counter(Currency::star).myText();
+  std::vector<int> drawn{std::stoi(stars.text())};
+  character().setPosition(level().cellToXY({5, 8, runnerStart.levelNum}));
+
+  for (int frame = 0; frame < 90; ++frame) {
+    driver.tick();
+    const int shown = std::stoi(stars.text());
+    if (shown != drawn.back()) drawn.push_back(shown);
+  }
+  EXPECT_EQ(drawn.back(), profiles.bubblesWonNum(Currency::star));
+  EXPECT_GE(drawn.back() - drawn.front(), 10);
+  for (std::size_t step = 1; step < drawn.size(); ++step) EXPECT_LE(drawn[step] - drawn[step - 1], 2) << step;
 }
 
 TEST_F(Game, TheChamberSavesTheChapterBeforeTheUfoLeaves) {

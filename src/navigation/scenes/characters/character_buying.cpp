@@ -67,9 +67,9 @@ void CharactersScene::unlockCharacter(CharacterIcon& icon) {
   const int left = profiles.bubblesWonNum(kind) - icon.price();
   soundsTable_.playSound("get");
   profiles.setBubblesWonNum(kind, left);
-  profiles.saveProfiles({.activeOnly = true, .skipCheck = true});
   points_->updatePoints(kind, left);
   icon.markOwned();
+  // Its save holds the price paid as well: a purchase cut short by a kill is whole or undone, never paid for nothing.
   profiles.addUnlockedCharacter(icon.myId());
 }
 

@@ -1,0 +1,292 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "foundation/settings.h"
+#include "platform/core/concat.h"
+#include "platform/device/program_folders.h"
+#include "support/child_process.h"
+#include "support/runtime_fixture.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+// The players that a documents folder holds, by slot.
+using Players = std::map<int, Json>;
+
+constexpr int kSlots = 6;
+// On the first page of a 4:3 screen, "10" costs 30 stars.
+constexpr int kOwlPrice = 30;
+// Where the parent lock shows its six numbers on a 4:3 screen; which one it asks for depends on the seed.
+constexpr std::array<const char*, 6> kLockNumbers{"687 843",  "1019 843",  "1351 843",
+                                                  "687 1065", "1019 1065", "1351 1065"};
+
+std::string quoted(const std::string& text) {
+  return concat("'", text, "'");
+}
+
+std::string playtest() {
+  return quoted(programFolder() + "/playtest");
+}
+
+std::string fileOf(const std::string& folder, int id) {
+  return concat(folder, "/profile", id, ".json");
+}
+
+// Null for a file that is not whole JSON.
+Players playersIn(const std::string& folder) {
+  Players players;
+  for (int id = 1; id <= kSlots; ++id) {
+    std::ifstream file(fileOf(folder, id));
+    if (file) players[id] = Json::parse(file, nullptr, false);
+  }
+  return players;
+}
+
+void writePlayers(const std::string& folder, const Players& players) {
+  for (const auto& [id, player] : players) std::ofstream(fileOf(folder, id)) << player.dump(2);
+}
+
+bool owns(const Json& player, const std::string& character) {
+  const Json& owned = player["charsUnlocked"];
+  return std::ranges::find(owned, Json(character)) != owned.end();
+}
+
+std::vector<std::string> namesOf(const Players& players) {
+  std::vector<std::string> names;
+  for (const auto& [id, player] : players) {
+    if (player.value("isAvailable", false)) names.push_back(player["name"]);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// Each run plays the same game from the same files, as one seed and one script give the same game. The kill comes
+// at the entry of the nth rename, so that the nth save never happens: a sequence of saves cut at each of its
+// writes in turn.
+class KilledAtEveryRename : public ::testing::Test {
+ protected:
+  KilledAtEveryRename() {
+    fs::create_directories(start_);
+    EXPECT_EQ(play(start_, "").status, 0);
+  }
+
+  Players startingPlayers() { return playersIn(start_); }
+  void setStartingPlayers(const Players& players) { writePlayers(start_, players); }
+
+  std::string scratch(const std::string& name) const { return concat(folder_.path(), "/", name); }
+  std::string script(const std::string& name, const std::string& text) const {
+    std::ofstream(scratch(name)) << text;
+    return scratch(name);
+  }
+
+  // Plays on a fresh copy of the starting files: a script, or, when it begins with "--", other arguments.
+  test::Outcome playFromStart(const std::string& folder, const std::string& what, const std::string& tracing = "") {
+    fs::remove_all(folder);
+    fs::copy(start_, folder);
+    return play(folder, what, tracing);
+  }
+
+  // The renames that an uncut run makes; and that every run cut at one of them leaves the players whole, as
+  // `check` judges them after the game has started again on those files.
+  void killAtEveryRename(const std::string& what, const std::function<void(const Players&, bool cut)>& check) {
+    const std::string trace = scratch("renames");
+    const std::string uncut = scratch("uncut");
+    ASSERT_EQ(playFromStart(uncut, what, concat("strace -qq -o ", trace, " -e trace=rename ")).status, 0);
+    std::ifstream log(trace);
+    std::vector<std::string> renames;
+    for (std::string line; std::getline(log, line);) renames.push_back(line);
+    ASSERT_THAT(renames, ::testing::Contains(::testing::HasSubstr("/profile1.json\")")));
+    check(restarted(uncut), false);
+
+    for (size_t kill = 1; kill <= renames.size() && !HasFailure(); ++kill) {
+      SCOPED_TRACE(concat("killed at rename ", kill, " of ", renames.size(), ": ", renames[kill - 1]));
+      const std::string cut = scratch("cut");
+      const test::Outcome outcome =
+          playFromStart(cut, what, concat("strace -qq -o /dev/null -e inject=rename:signal=KILL:when=", kill, " "));
+      // As the shell reports a program killed by SIGKILL.
+      ASSERT_EQ(outcome.status, 128 + SIGKILL) << outcome.output;
+      for (const auto& [id, player] : playersIn(cut)) EXPECT_TRUE(player.is_object()) << "slot " << id << " is torn";
+      check(restarted(cut), true);
+    }
+  }
+
+ private:
+  // Without `what`, the game only starts.
+  test::Outcome play(const std::string& folder, const std::string& what, const std::string& tracing = "") {
+    const std::string input = what.empty() ? "printf 'until navHome\\n' | " : "";
+    const std::string source = what.empty() ? "-" : what.starts_with("--") ? what : quoted(what);
+    return test::runShell(concat(input, tracing, playtest(), " --data ", quoted(folder), " ", source));
+  }
+
+  // What the game makes of the files when it starts again. It may mend them, but never sets a file aside.
+  Players restarted(const std::string& folder) {
+    EXPECT_EQ(play(folder, "").status, 0);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      EXPECT_THAT(entry.path().filename().string(), ::testing::Not(::testing::HasSubstr(".damaged")));
+    }
+    return playersIn(folder);
+  }
+
+  test::TempFolder folder_;
+  const std::string start_ = folder_.path() + "/start";
+};
+
+TEST_F(KilledAtEveryRename, APurchaseIsPaidForAndUnlockedTogetherOrNotAtAll) {
+  Players players = startingPlayers();
+  players[1]["bubblesWonNum"]["star"] = kOwlPrice;
+  setStartingPlayers(players);
+  const std::string buy = script("buy", R"(until navHome
+wait 1500
+tap 1024 836
+until navCharacters
+wait 1500
+tap 1024 1088
+wait 300
+tap 1144 1358
+wait 1000
+)");
+  int bought = 0;
+  killAtEveryRename(buy, [&](const Players& after, bool cut) {
+    const Json& player = after.at(1);
+    const int stars = player["bubblesWonNum"]["star"];
+    const bool paid = stars == 0;
+    EXPECT_THAT(stars, ::testing::AnyOf(0, kOwlPrice));
+    EXPECT_EQ(owns(player, "10"), paid) << "stars " << stars;
+    EXPECT_TRUE(cut || paid);
+    bought += paid;
+  });
+  EXPECT_GE(bought, 1);
+}
+
+TEST_F(KilledAtEveryRename, AChaptersEndIsSavedWholeOrNotAtAll) {
+  int finishedAfterAKill = 0;
+  int unfinishedAfterAKill = 0;
+  killAtEveryRename("--replay 1 easy", [&](const Players& after, bool cut) {
+    const Json& player = after.at(1);
+    const bool finished = player["chaptersUnlockedTable"]["easy"] == 1;
+    if (finished) {
+      EXPECT_EQ(player["puzzleLastPlayed_e"], Json({{"chapter", 2}, {"level", 1}}));
+      EXPECT_EQ(player["puzzleProgressTable_e"][0], 0);
+    } else {
+      EXPECT_EQ(player["chaptersUnlockedTable"]["easy"], 0);
+    }
+    EXPECT_TRUE(cut || finished);
+    if (cut) (finished ? finishedAfterAKill : unfinishedAfterAKill) += 1;
+  });
+  // Else no kill fell on either side of the chapter's end.
+  EXPECT_GT(finishedAfterAKill, 0);
+  EXPECT_GT(unfinishedAfterAKill, 0);
+}
+
+// Every slot is written again when a player is deleted; no kill on the way loses a player or leaves one twice.
+TEST_F(KilledAtEveryRename, DeletingAPlayerLosesNoOther) {
+  Players players = startingPlayers();
+  for (const auto& [id, name] : std::map<int, std::string>{{1, "Ann"}, {3, "Bob"}, {5, "Cid"}}) {
+    players[id] = players[1];
+    players[id]["name"] = name;
+    players[id]["isActive"] = id == 3;
+  }
+  setStartingPlayers(players);
+  const std::vector<std::string> everyone{"Ann", "Bob", "Cid"};
+  const std::vector<std::string> withoutBob{"Ann", "Cid"};
+
+  // The seed decides which number the lock asks for; holding the wrong one deletes nobody.
+  std::string deleteBob;
+  for (const char* number : kLockNumbers) {
+    const std::string attempt = script("delete", concat(R"(until navHome
+wait 1500
+tap 1980 66
+until navSettings
+wait 2500
+down 1 300 1450
+move 1 300 1100
+move 1 300 800
+move 1 300 500
+move 1 300 100
+up 1
+wait 2500
+tap 1007 1292
+wait 300
+tap 600 1164
+wait 500
+down 1 )",
+                                                        number, "\nwait 3000\nup 1\nwait 1000\n"));
+    const std::string folder = scratch("attempt");
+    ASSERT_EQ(playFromStart(folder, attempt).status, 0);
+    if (namesOf(playersIn(folder)) == withoutBob) {
+      deleteBob = attempt;
+      break;
+    }
+  }
+  ASSERT_FALSE(deleteBob.empty()) << "no number of the lock deleted the player";
+
+  killAtEveryRename(deleteBob, [&](const Players& after, bool cut) {
+    const std::vector<std::string> names = namesOf(after);
+    EXPECT_THAT(names, ::testing::AnyOf(everyone, withoutBob));
+    EXPECT_TRUE(cut || names == withoutBob);
+    EXPECT_EQ(std::ranges::count_if(after, [](const auto& slot) { return slot.second.value("isActive", false); }), 1);
+  });
+}
+
+// Leaving settings saves every slot that changed: here the two whose players swap the active role, one of them also
+// made rich by its name.
+TEST_F(KilledAtEveryRename, LeavingSettingsLeavesOneActivePlayerAndAWholeCode) {
+  const std::string richName = Settings().beRichCode;
+  Players players = startingPlayers();
+  players[1]["name"] = "Ann";
+  players[3] = players[1];
+  players[3]["name"] = richName;
+  players[3]["isActive"] = false;
+  setStartingPlayers(players);
+  const std::string chooseAndLeave = script("settings", R"(until navHome
+wait 1500
+tap 1980 66
+until navSettings
+wait 2500
+tap 1400 560
+wait 500
+tap 900 710
+wait 1000
+tap 60 60
+until navHome
+wait 500
+)");
+  killAtEveryRename(chooseAndLeave, [&](const Players& after, bool cut) {
+    EXPECT_EQ(namesOf(after), (std::vector<std::string>{"Ann", richName}));
+    const Json& rich = after.at(3);
+    const bool saved = rich["isActive"] == true;
+    EXPECT_NE(after.at(1)["isActive"], saved);
+    EXPECT_EQ(rich["bubblesWonNum"]["star"], saved ? 1000 : 0);
+    EXPECT_TRUE(cut || saved);
+  });
+}
+
+// A documents folder that is a file fails every save. The game says so once for each file, and plays on.
+TEST(FailingSaves, AreToldOnceAFileAndPlayGoesOn) {
+  const test::TempFolder folder;
+  const std::string notAFolder = folder.path() + "/documents";
+  std::ofstream(notAFolder) << "";
+  const test::Outcome outcome = test::runShell(
+      concat(playtest(), " --replay 1 easy --data ", quoted(notAFolder), " 2>", quoted(folder.path() + "/told")));
+  EXPECT_THAT(outcome.output, ::testing::HasSubstr("solved 14/14"));
+
+  std::ifstream told(folder.path() + "/told");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(told, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), kSlots);
+  for (int id = 1; id <= kSlots; ++id) {
+    EXPECT_THAT(lines[id - 1], ::testing::EndsWith(concat(fileOf(notAFolder, id), ": Not a directory")));
+  }
+}
+
+}  // namespace
+}  // namespace bw
