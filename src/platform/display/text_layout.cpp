@@ -64,11 +64,11 @@ FcConfig* fontConfig() {
 
 // Like Pango's default, one for each thread.
 PangoFontMap* fontMap() {
-  thread_local const Held<PangoFontMap, g_object_unref> map = [] {
+  thread_local const Held<PangoFontMap, g_object_unref> map([] {
     PangoFontMap* made = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(made), fontConfig());
-    return Held<PangoFontMap, g_object_unref>(made);
-  }();
+    return made;
+  }());
   return map.get();
 }
 

@@ -32,10 +32,10 @@ Bitmap letter(const std::string& text) {
 }
 
 // Drawn by the game, without OpenGL, so that it shows the same on every desktop. SDL's own needs a dialog program or
-// fonts of X's own, which many desktops lack, and forks the game to show it. It closes at a key, a click or its close
-// button. False when it cannot be shown.
+// fonts of X's own, which many desktops lack, and forks the game to show it. It closes when a key or a mouse button is
+// let go, or at its close button. False when it cannot be shown.
 bool showOwnMessageBox(const std::string& title, const std::string& text) {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) return false;
@@ -54,7 +54,7 @@ bool showOwnMessageBox(const std::string& title, const std::string& text) {
     SDL_Event event;
     if (!SDL_WaitEvent(&event)) break;
     const bool closed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
-    open = !closed && event.type != SDL_QUIT && event.type != SDL_KEYDOWN && event.type != SDL_MOUSEBUTTONUP;
+    open = !closed && event.type != SDL_QUIT && event.type != SDL_KEYUP && event.type != SDL_MOUSEBUTTONUP;
   }
   if (picture) SDL_FreeSurface(picture);
   if (window) SDL_DestroyWindow(window);
