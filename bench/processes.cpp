@@ -107,10 +107,14 @@ VirtualDisplay::~VirtualDisplay() {
 ScratchHome::ScratchHome() {
   path_ = (std::filesystem::temp_directory_path() / "bramblewick-bench-XXXXXX").string();
   if (!::mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-  for (const auto& [variable, folder] : {std::pair{"XDG_DATA_HOME", "/data"}, std::pair{"XDG_CACHE_HOME", "/cache"},
-                                         std::pair{"XDG_CONFIG_HOME", "/config"}}) {
+  // The sound library keeps its sockets in the runtime folder, or else in a new folder of the temporary one.
+  for (const auto& [variable, folder] :
+       {std::pair{"XDG_DATA_HOME", "/data"}, std::pair{"XDG_CACHE_HOME", "/cache"},
+        std::pair{"XDG_CONFIG_HOME", "/config"}, std::pair{"XDG_RUNTIME_DIR", "/run"}}) {
     ::setenv(variable, (path_ + folder).c_str(), 1);
   }
+  std::filesystem::create_directory(path_ + "/run");
+  std::filesystem::permissions(path_ + "/run", std::filesystem::perms::owner_all);
 }
 
 ScratchHome::~ScratchHome() {

@@ -10,19 +10,20 @@ set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 set(generated ${CMAKE_BINARY_DIR}/packaging)
 
 # What the game opens as it runs, beyond the libraries it links against (dpkg-shlibdeps finds those). Found by
-# running the packed game in a bare Debian 12 and watching which files it opens. Recommended packages are those
-# without which the game still plays: without a sound backend it plays silent, without the CJK fonts those
-# languages fall back to boxes, without xdg-utils links out of the game do not open.
+# running the packed game in a bare Debian 12 and watching which files it opens. The game sets its texts only in the
+# fonts its own font configuration lists, so all of them are needed. Recommended packages are those without which the
+# game still plays: without a sound backend it plays silent, without xdg-utils links out of the game do not open.
 set(runtime_depends
     libegl1 # SDL opens libEGL.so.1 for its GL ES context...
     libegl-mesa0 # ...which finds Mesa's EGL through the vendor files...
     libgl1-mesa-dri # ...and its drivers, llvmpipe for a machine without a GPU.
     fonts-quicksand
-    fonts-noto-core)
+    fonts-noto-core
+    fonts-noto-cjk
+    fonts-noto-color-emoji)
 set(runtime_recommends
     libpulse0 # OpenAL Soft's sound backends
     libasound2
-    fonts-noto-cjk
     xdg-utils)
 
 # The desktop entry and the AppStream data carry the game's name and summary in each of its languages, from the texts

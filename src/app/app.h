@@ -16,6 +16,8 @@ namespace bw {
 
 // Names the game's folders on the desktop.
 inline constexpr const char* kAppFolderName = "bramblewick";
+// Of the desktop entry, which a dock matches to the window.
+inline constexpr const char* kDesktopEntryName = "org.bramblewick.Bramblewick";
 
 // What a second copy of the game on the same documents tells the player before it stops: in the player's language
 // where the game's texts can be read, else in English.

@@ -32,7 +32,8 @@ int main() try {
     showMessageBox("Bramblewick", message);
     return EXIT_FAILURE;
   }
-  Window window({.title = "Bramblewick"});
+  Window window(
+      {.title = "Bramblewick", .appId = kDesktopEntryName, .icon = assets + "/moreApps/bramblewick_icon_1.png"});
   Runtime runtime({.seed = std::random_device()(),
                    .screen = {.width = window.pixels().width, .height = window.pixels().height},
                    .device = {.locale = locale},

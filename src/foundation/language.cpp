@@ -1,5 +1,6 @@
 #include "foundation/language.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
@@ -37,6 +38,22 @@ std::optional<std::vector<TextEntry>> parseEntries(const std::string& content) {
   return entries;
 }
 
+// The locale that the language's texts, and the players' names among them, are shaped in, whatever the device's is.
+// It picks the regional forms of Chinese characters: a Chinese name in a game shown in English takes the simplified
+// ones. Most ids are language codes already.
+std::string textLocaleOf(std::string_view id) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kOthers{{{"ch_si", "zh_CN"},
+                                                                                  {"ch_tr", "zh_TW"},
+                                                                                  {"en_us", "en_US"},
+                                                                                  {"en_uk", "en_GB"},
+                                                                                  {"es_latin", "es_419"},
+                                                                                  {"in", "id"}}};
+  for (const auto& [game, locale] : kOthers) {
+    if (id == game) return std::string(locale);
+  }
+  return std::string(id);
+}
+
 }  // namespace
 
 Language::Language(Runtime& runtime, const Settings& settings)
@@ -54,6 +71,7 @@ void Language::loadLanguage(std::string_view id) {
   cache_.clear();
   loadStringsOfGroup(TextGroup::main);
   fontsStyle1_.setFonts(current_);
+  runtime_.setTextLocale(textLocaleOf(current_));
 }
 
 TextEntry Language::getString(std::string_view id, TextGroup group) {

@@ -45,7 +45,7 @@ class PageContent : public Group, public Draggable {
  public:
   static constexpr TransIndex moveYTransIndex{1};
 
-  explicit PageContent(Attach at) : Group(at), Draggable(static_cast<Node&>(*this)) {}
+  explicit PageContent(Attach at) : Group(at), Draggable(static_cast<Node&>(*this)) { scrollAxis = Axis::y; }
 
   std::function<void(double step)> onMoved;
   Callback onEnded;

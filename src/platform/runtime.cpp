@@ -34,6 +34,7 @@ Runtime::Runtime(RuntimeDef def)
       device_(std::move(def.device), std::move(def.openUrl)),
       files_(std::move(def.folders)),
       screen_(def.screen),
+      textLocale_(device_.info().locale.identifier),
       network_(std::make_unique<Network>(files_)),
       timers_(std::make_unique<Timers>(clock_)),
       tweens_(std::make_unique<Tweens>(clock_)),

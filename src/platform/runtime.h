@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/listener.h"
@@ -61,6 +62,10 @@ class Runtime {
   const Screen& screen() const { return screen_; }
   // As when a phone hides its bars. The image set stays as it was.
   void resizeScreen(const ScreenDef& screen);
+  // The locale that new texts are shaped in, such as "zh_TW": it picks the regional forms of Chinese characters. The
+  // device's until the game tells which language it shows.
+  const std::string& textLocale() const { return textLocale_; }
+  void setTextLocale(std::string locale) { textLocale_ = std::move(locale); }
 
   Group& stage() { return *stage_; }
   Input& input() { return *input_; }
@@ -87,6 +92,7 @@ class Runtime {
   Device device_;
   Files files_;
   Screen screen_;
+  std::string textLocale_;
   std::unique_ptr<Network> network_;
   std::unique_ptr<Timers> timers_;
   std::unique_ptr<Tweens> tweens_;

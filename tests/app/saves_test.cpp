@@ -124,7 +124,9 @@ class KilledAtEveryRename : public ::testing::Test {
   test::Outcome play(const std::string& folder, const std::string& what, const std::string& tracing = "") {
     const std::string input = what.empty() ? "printf 'until navHome\\n' | " : "";
     const std::string source = what.empty() ? "-" : what.starts_with("--") ? what : quoted(what);
-    return test::runShell(concat(input, tracing, playtest(), " --data ", quoted(folder), " ", source));
+    // A killed game cannot take its scratch folder away, so it makes it in this test's own.
+    return test::runShell(concat(input, "TMPDIR=", quoted(folder_.path()), " ", tracing, playtest(), " --data ",
+                                 quoted(folder), " ", source));
   }
 
   // What the game makes of the files when it starts again. It may mend them, but never sets a file aside.

@@ -113,10 +113,11 @@ struct Place {
   int height = 0;
 };
 
-// The game in a window of its own X server, seen and clicked from outside.
+// The game in a window of its own X server, seen and clicked from outside. With a window manager, as on a desktop,
+// the window can take the whole screen.
 class RealWindow {
  public:
-  explicit RealWindow(const std::string& home)
+  explicit RealWindow(const std::string& home, bool managed = false)
       : displayFile_(home + "/display"),
         shotFile_(home + "/screen.xwd"),
         server_(concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>'", displayFile_, "' 2>/dev/null")) {
@@ -126,10 +127,33 @@ class RealWindow {
     }
     if (display_.empty()) return;
     display_ = ":" + display_;
-    game_.emplace(concat("env -i HOME='", home, "' DISPLAY=", display_, " '", programFolder(), "/bramblewick'"));
-    const test::Outcome found =
-        x("timeout 60 xdotool search --sync --onlyvisible --name Bramblewick getwindowgeometry --shell");
-    std::istringstream lines(found.output);
+    if (managed) manager_.emplace(concat("env DISPLAY=", display_, " HOME='", home, "' openbox"));
+    // Else the sound library would leave a folder in the temporary one.
+    const std::string runtimeFolder = home + "/run";
+    std::filesystem::create_directory(runtimeFolder);
+    std::filesystem::permissions(runtimeFolder, std::filesystem::perms::owner_all);
+    game_.emplace(concat("env -i HOME='", home, "' XDG_RUNTIME_DIR='", runtimeFolder, "' DISPLAY=", display_, " '",
+                         programFolder(), "/bramblewick'"));
+    measure("search --sync --onlyvisible --name Bramblewick getwindowgeometry --shell");
+  }
+
+  bool isUp() const { return !window_.empty() && place_.width > 0 && game_ && game_->isRunning(); }
+  const Place& place() const { return place_; }
+  // Where the window is now, after it has moved or changed its size.
+  const Place& measure() { return measure("getwindowgeometry --shell " + window_); }
+
+  Bitmap shot() {
+    if (x(concat("xwd -root -silent > '", shotFile_, "'")).status != 0) return {};
+    return readScreenDump(read(shotFile_), place_.x, place_.y, place_.width, place_.height);
+  }
+  const std::string& id() const { return window_; }
+  void xdotool(const std::string& commands) { (void)x("xdotool" + commands); }
+
+ private:
+  test::Outcome x(const std::string& command) { return test::runShell(concat("DISPLAY=", display_, " ", command)); }
+  // Runs xdotool with a command that prints a window's geometry.
+  const Place& measure(const std::string& command) {
+    std::istringstream lines(x("timeout 60 xdotool " + command).output);
     for (std::string line; std::getline(lines, line);) {
       const std::size_t equals = line.find('=');
       if (equals == std::string::npos) continue;
@@ -141,25 +165,14 @@ class RealWindow {
       if (name == "WIDTH") place_.width = value;
       if (name == "HEIGHT") place_.height = value;
     }
+    return place_;
   }
-
-  bool isUp() const { return !window_.empty() && place_.width > 0 && game_ && game_->isRunning(); }
-  const Place& place() const { return place_; }
-
-  Bitmap shot() {
-    if (x(concat("xwd -root -silent > '", shotFile_, "'")).status != 0) return {};
-    return readScreenDump(read(shotFile_), place_.x, place_.y, place_.width, place_.height);
-  }
-  const std::string& id() const { return window_; }
-  void xdotool(const std::string& commands) { (void)x("xdotool" + commands); }
-
- private:
-  test::Outcome x(const std::string& command) { return test::runShell(concat("DISPLAY=", display_, " ", command)); }
 
   std::string displayFile_;
   std::string shotFile_;
   test::Background server_;
   std::string display_;
+  std::optional<test::Background> manager_;
   std::optional<test::Background> game_;
   std::string window_;
   Place place_;
@@ -306,6 +319,97 @@ void perform(RealWindow& window, const std::vector<Touch>& gesture) {
     if (touch.phase == TouchPhase::ended) line += " mouseup 1";
   }
   window.xdotool(line);
+}
+
+// Started from a menu, nobody reads standard error, so the reason is also in a box, which a key closes.
+TEST(Game, SaysInABoxWhyItCannotStart) {
+  const test::TempFolder home;
+  const std::string displayFile = home.path() + "/display";
+  const test::Background server(
+      concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>'", displayFile, "' 2>/dev/null"));
+  std::string display;
+  for (int wait = 0; wait < 100 && display.empty(); ++wait) {
+    std::this_thread::sleep_for(100ms);
+    std::istringstream(read(displayFile)) >> display;
+  }
+  ASSERT_FALSE(display.empty()) << "no X server";
+  const auto x = [&](const std::string& command) { return test::runShell(concat("DISPLAY=:", display, " ", command)); };
+  // A copy of the game with no assets beside it.
+  const std::string game = programFolder() + "/bramblewick";
+  const std::string bare = home.path() + "/bin/bramblewick";
+  std::filesystem::create_directories(home.path() + "/bin");
+  std::filesystem::copy_file(game, bare);
+
+  struct Case {
+    std::string program;
+    std::string setting;
+    std::string reason;
+  };
+  for (const Case& c : {Case{bare, "", "pictures and sounds are missing"},
+                        Case{game, "__EGL_VENDOR_LIBRARY_FILENAMES=/none", "OpenGL ES 3 is not available"}}) {
+    SCOPED_TRACE(c.reason);
+    const std::string said = home.path() + "/said";
+    const std::string status = home.path() + "/status";
+    std::filesystem::remove(status);
+    const test::Background run(concat("sh -c \"env -i HOME='", home.path(), "' LANG=C.UTF-8 DISPLAY=:", display, " ",
+                                      c.setting, " '", c.program, "' 2>'", said, "'; echo \\$? >'", status, "'\""));
+    // Dark letters on white, in the middle of the black screen.
+    const auto boxShows = [&] {
+      if (x(concat("xwd -root -silent > '", home.path(), "/screen.xwd'")).status != 0) return false;
+      const Bitmap middle = readScreenDump(read(home.path() + "/screen.xwd"), 262, 200, 500, 260);
+      int white = 0;
+      int letters = 0;
+      for (std::size_t at = 0; at < middle.rgba.size(); at += 4) {
+        white += middle.rgba[at] > 240;
+        letters += middle.rgba[at] > 20 && middle.rgba[at] < 120;
+      }
+      return white > 500 * 260 / 5 && letters > 200;
+    };
+    bool shown = false;
+    for (int wait = 0; wait < 300 && !shown; ++wait) {
+      std::this_thread::sleep_for(100ms);
+      shown = boxShows();
+    }
+    EXPECT_TRUE(shown) << "no box with words in it";
+    // Without a window manager a key goes to the window under the pointer.
+    x("xdotool mousemove 512 340 key Return");
+    for (int wait = 0; wait < 100 && read(status).empty(); ++wait) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(read(status), "1\n");
+    const std::string line = read(said);
+    EXPECT_THAT(line, ::testing::HasSubstr(c.reason));
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
+  }
+}
+
+// F11 and Alt+Enter switch to the whole screen and back, and the picture keeps its shape, with bars where the screen
+// has another.
+TEST(Window, F11AndAltEnterSwitchTheFullScreen) {
+  const test::TempFolder home;
+  RealWindow window(home.path(), true);
+  ASSERT_TRUE(window.isUp()) << "the game's window does not show";
+  const Place framed = window.place();
+  ASSERT_LT(framed.height, 768);
+  const auto switchBy = [&](const std::string& key, int height) {
+    window.xdotool(concat(" windowactivate --sync ", window.id(), " key ", key));
+    for (int wait = 0; wait < 50 && window.measure().height != height; ++wait) std::this_thread::sleep_for(100ms);
+    return window.place().height;
+  };
+  EXPECT_EQ(switchBy("F11", 768), 768);
+  EXPECT_EQ(window.place().width, 1024);
+  std::this_thread::sleep_for(kSettle);
+  // The picture is wider than the screen's 4:3, so bars lie above and below it.
+  const Bitmap full = window.shot();
+  const auto rowLevel = [&](int y) {
+    int sum = 0;
+    for (int x = 0; x < full.width; ++x) sum += full.at(x, y)[0] + full.at(x, y)[1] + full.at(x, y)[2];
+    return sum / full.width;
+  };
+  EXPECT_LT(rowLevel(2), 5) << "no bar at the top";
+  EXPECT_LT(rowLevel(765), 5) << "no bar at the bottom";
+  EXPECT_GT(rowLevel(384), 40) << "no picture in the middle";
+
+  EXPECT_EQ(switchBy("alt+Return", framed.height), framed.height);
+  EXPECT_EQ(window.place().width, framed.width);
 }
 
 TEST(Window, ClicksLeadFromTheSplashIntoTheFirstPuzzle) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ struct Splash {
   int height;
 };
 
+// So that the tests' names say which film they play, not the bytes of the record.
+void PrintTo(const Splash& splash, std::ostream* out) {
+  *out << splash.file << ' ' << splash.width << 'x' << splash.height;
+}
+
 class SplashFilm : public testing::TestWithParam<Splash> {};
 
 // About three seconds of the logo coming to life, beginning and ending as white as the screen around it, with a
@@ -92,7 +98,11 @@ TEST_P(SplashFilm, AnimatesTheLogoFromWhiteToWhiteWithASting) {
 
 INSTANTIATE_TEST_SUITE_P(Baked, SplashFilm,
                          testing::Values(Splash{"splash.mp4", 1920, 1080}, Splash{"splash_640x480.mp4", 640, 480}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           std::ranges::replace(name, '.', '_');
+                           return name;
+                         });
 
 // The loading video shows a little world moving on the black of the loading screen.
 TEST(LoadingFilm, MovesOnBlack) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct Song {
   std::string path;
   int key;  // semitones above C
 };
+
+// So that the tests' names say which song they hear, not the bytes of the record.
+void PrintTo(const Song& song, std::ostream* out) {
+  *out << song.path << " in " << song.key;
+}
 
 // The key the game plays the gate and the elevator monster in while a song sounds.
 std::vector<Song> allSongs() {

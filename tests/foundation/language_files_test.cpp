@@ -9,6 +9,8 @@
 #include "foundation/language_choice.h"
 #include "foundation/settings.h"
 #include "platform/device/device.h"
+#include "platform/display/group.h"
+#include "platform/display/text.h"
 #include "platform/display/text_layout.h"
 #include "support/runtime_fixture.h"
 
@@ -126,6 +128,22 @@ class LanguageFiles : public ::testing::Test {
   Runtime runtime{{.folders = {BAKED_ASSETS, folder.folders().documents, folder.folders().temporary}}};
   Language language{runtime, settings};
 };
+
+// Whatever the device's locale, which here is English, and whatever fonts are installed.
+TEST_F(LanguageFiles, ChineseCharactersTakeTheFormsOfTheGamesLanguage) {
+  struct Case {
+    const char* id;
+    const char* text;
+    const char* face;
+  };
+  for (const Case& c : {Case{"ch_si", "星球", "Noto Sans CJK SC"}, Case{"ch_tr", "星球", "Noto Sans CJK TC"},
+                        Case{"ja", "星球", "Noto Sans CJK JP"}, Case{"en_us", "星球", "Noto Sans CJK SC"},
+                        Case{"ko", "행성", "Noto Sans CJK KR"}}) {
+    language.loadLanguage(c.id);
+    const Text& name = runtime.stage().add<Text>(TextDef{.text = c.text, .font = language.fontsStyle1().bold});
+    EXPECT_THAT(name.layout()->families(), ::testing::ElementsAre(c.face)) << c.id;
+  }
+}
 
 TEST_F(LanguageFiles, EachLanguageIsChosenForItsLocaleAndHasBothFiles) {
   const std::vector<std::string> ids = settings.getLanguages();

@@ -8,7 +8,10 @@ packages=$2 # the folder with bramblewick_*.deb and bramblewick-data_*.deb
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export HOME=$scratch/home XDG_DATA_HOME=$scratch/home/data XDG_CACHE_HOME=$scratch/home/cache
+# The sound library keeps its sockets in the runtime folder, or else in a new folder of the temporary one.
+export XDG_RUNTIME_DIR=$scratch/home/run
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 app_id=org.bramblewick.Bramblewick
 fail() { echo "FAILED: $*" >&2; exit 1; }

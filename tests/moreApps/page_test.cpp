@@ -126,6 +126,26 @@ TEST_F(PageTest, ASwipeOnTheBannersTurnsThemRoundWithoutScrollingThePage) {
   EXPECT_EQ(&carousel.getPiece(carousel.getCurrIndex()), &carousel.getPiece(3));
 }
 
+// The wheel drags as a finger would, with no fling after it; over the banners it scrolls the page, unless it is turned
+// sideways.
+TEST_F(PageTest, TheWheelScrollsThePageAndTurnsTheBannersOnlySideways) {
+  start();
+  driver->wait(1600ms);
+  const double top = page->content().y;
+  driver->wheel({900, 300}, {0, -1});
+  driver->wait(2500ms);
+  EXPECT_EQ(page->content().y, top - 240);
+  EXPECT_EQ(page->carousel().dots()->activeNum(), 1);
+
+  driver->wheel({900, 300}, {1, 0});
+  driver->wait(1600ms);
+  EXPECT_EQ(page->carousel().dots()->activeNum(), 2);
+  EXPECT_EQ(page->content().y, top - 240);
+  driver->wheel({1024, 1400}, {0, 3});
+  driver->wait(2500ms);
+  EXPECT_EQ(page->content().y, top);
+}
+
 TEST_F(PageTest, AReleaseFlingsByTwentyTimesTheLastStep) {
   start();
   ASSERT_TRUE(page->canScroll());

@@ -248,6 +248,29 @@ TEST_F(SettingsTest, AnOptionTapWhileTheListIsOpenOnlyClosesIt) {
   EXPECT_FALSE(profiles().musicEnabled());
 }
 
+// Over the options too, and it leaves the page where the notches took it; under a popup it scrolls nothing.
+TEST_F(SettingsTest, TheWheelScrollsThePageAsADragWould) {
+  openSettings([&] { usePlayers({1, 2}); });
+  driver.wheel(kOutside, {0, -1});
+  driver.wait(2500ms);
+  driver.tap(kHard - Vec2{0, 240});
+  EXPECT_TRUE(scene().isTicked("hard"));
+
+  for (int notch = 1; notch <= 4; ++notch) driver.wheel(kMusic, {0, -1});
+  driver.wait(2500ms);
+  EXPECT_TRUE(profiles().musicEnabled());
+  driver.tap(kBin);
+  driver.wait(300ms);
+  ASSERT_TRUE(scene().confirmPopupShows());
+  driver.wheel(kOutside, {0, 5});
+  driver.wait(500ms);
+  driver.tap(kCancel);
+  driver.wait(1000ms);
+  driver.tap(kBin);
+  driver.wait(300ms);
+  EXPECT_TRUE(scene().confirmPopupShows()) << "the page moved under the popup";
+}
+
 TEST_F(SettingsTest, DeletingPassesTheLockAndThenTheNeighbourBelowTakesOver) {
   openSettings([&] {
     usePlayers({1, 5, 3});

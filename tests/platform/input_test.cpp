@@ -196,5 +196,69 @@ TEST_F(Touches, AButtonOnAPageThatFollowsTheFingerTapsAfterAChangeHasEnded) {
   EXPECT_THAT(log, ElementsAre("button"));
 }
 
+// A page that a finger scrolls, as the menus' pages are: it notes each phase with where the finger is along its axis.
+class Wheel : public Touches {
+ protected:
+  Group& page(Group& parent, Axis axis, const std::string& name) {
+    Group& group = parent.add();
+    square(group).setSize({400, 400});
+    group.scrollAxis = axis;
+    group.touch.listen([=, this, &group](const TouchEvent& event) {
+      const char* phases[] = {"began", "moved", "ended", "cancelled"};
+      log.push_back(concat(name, " ", phases[static_cast<int>(event.phase)], " ",
+                           *group.scrollAxis == Axis::x ? event.x : event.y));
+      return true;
+    });
+    return group;
+  }
+  void wheel(Vec2 notches, Vec2 at = {150, 150}) {
+    runtime.input().postWheel(at, notches);
+    tick();
+  }
+};
+
+TEST_F(Wheel, DragsTheScrollingNodeUnderItAsAFingerUntilItRests) {
+  Group& settings = page(stage, Axis::y, "page");
+  record(square(settings), "button", true);
+  wheel({0, -1});
+  wheel({0, 0.5});
+  tick(2);
+  EXPECT_THAT(log, ElementsAre("page began 150", "page moved -90", "page moved 30"));
+  tick();
+  EXPECT_THAT(log, ElementsAre("page began 150", "page moved -90", "page moved 30", "page ended 30"));
+}
+
+TEST_F(Wheel, TurnsAPagerAndGoesToTheScrollerOfItsOwnDirection) {
+  Group& outer = page(stage, Axis::y, "list");
+  page(outer, Axis::x, "banners");
+  wheel({0, -1});
+  tick(3);
+  wheel({1, 0});
+  tick(3);
+  page(stage, Axis::y, "map").scrollAxis = Axis::x;
+  wheel({0, 1});
+  EXPECT_THAT(log, ElementsAre("list began 150", "list moved -90", "list ended -90", "banners began 150",
+                               "banners moved -90", "banners ended -90", "map began 150", "map moved 390"));
+}
+
+TEST_F(Wheel, NeverUnderAVeilNorWhileAFingerIsDown) {
+  page(stage, Axis::y, "page");
+  Rect& veil = square(stage);
+  veil.touch.listen([](const TouchEvent&) { return true; });
+  wheel({0, 1});
+  tick(3);
+  EXPECT_THAT(log, IsEmpty());
+  veil.remove();
+  touch(TouchPhase::began, {150, 150});
+  wheel({0, 1});
+  touch(TouchPhase::ended, {150, 150});
+  EXPECT_THAT(log, ElementsAre("page began 150", "page ended 150"));
+
+  log.clear();
+  wheel({0, 1});
+  touch(TouchPhase::began, {150, 150});
+  EXPECT_THAT(log, ElementsAre("page began 150", "page moved 390", "page ended 390", "page began 150"));
+}
+
 }  // namespace
 }  // namespace bw

@@ -79,7 +79,8 @@ class Driver::ScratchFolder {
 Driver::Driver(const DriverDef& def)
     : scratch_(std::make_unique<ScratchFolder>()),
       documents_(def.documents.empty() ? scratch_->path() + "/documents" : def.documents),
-      ticked_(def.ticked) {
+      ticked_(def.ticked),
+      interrupted_(def.interrupted) {
   const auto noteUrl = [this](const std::string& address) {
     openedUrls_.push_back(address);
     return true;
@@ -101,6 +102,7 @@ Driver::~Driver() {
 }
 
 void Driver::tick() {
+  if (interrupted_ && *interrupted_) throw Interrupted();
   if (ended_) return;
   // A tick frees textures, and another driver may have drawn since.
   if (window_) window_->makeCurrent();
@@ -172,6 +174,11 @@ void Driver::up(TouchId finger) {
 
 bool Driver::isDown(TouchId finger) const {
   return fingers_.contains(finger);
+}
+
+void Driver::wheel(Vec2 at, Vec2 notches) {
+  runtime_->input().postWheel(at, notches);
+  tick();
 }
 
 void Driver::touch(TouchId finger, TouchPhase phase, Vec2 at) {

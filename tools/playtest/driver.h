@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +39,14 @@ struct DriverDef {
   std::string certificate;
   // Told how long each tick took, in real time, right after it.
   std::function<void(std::chrono::nanoseconds)> ticked;
+  // Set from a signal handler. Once it is, the next tick throws Interrupted, so that the run unwinds and takes its
+  // fresh folder with it.
+  const volatile std::sig_atomic_t* interrupted = nullptr;
+};
+
+// The run was stopped from outside, as by Ctrl-C.
+struct Interrupted : std::exception {
+  const char* what() const noexcept override { return "stopped by a signal"; }
 };
 
 // Runs the real game from its entry point, on the game clock and without a window: as fast as it can, but at real
@@ -76,6 +86,8 @@ class Driver {
   void move(TouchId finger, Vec2 to);
   void up(TouchId finger);
   bool isDown(TouchId finger) const;
+  // The mouse wheel over a place, in notches: up and right are positive.
+  void wheel(Vec2 at, Vec2 notches);
   // Presses and releases.
   void key(KeyName key);
   // Whichever key means "back" on this device.
@@ -107,6 +119,7 @@ class Driver {
   std::vector<std::string> sounds_;
   std::map<TouchId, Vec2> fingers_;
   std::function<void(std::chrono::nanoseconds)> ticked_;
+  const volatile std::sig_atomic_t* interrupted_;
   Owner listening_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<App> app_;

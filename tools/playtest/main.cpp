@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -21,8 +22,16 @@ constexpr const char* kUsage =
     "       playtest --monkey TICKS [--seed N] [--size WxH] [--server URL]";
 constexpr int kLargestSide = 8192;
 
+// Ctrl-C and the requests to end stop a run at its next tick, as a failure, and leave nothing in the temporary
+// folder. A signal can only leave a mark.
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void noteInterruption(int /*signal*/) {
+  interrupted = 1;
+}
+
 struct Arguments {
-  DriverDef driver{.device = {.locale = Locale::fromEnvironment()}};
+  DriverDef driver{.device = {.locale = Locale::fromEnvironment()}, .interrupted = &interrupted};
   std::string script;
   std::optional<ReplayDef> replay;
   bool campaign = false;
@@ -135,6 +144,7 @@ bool run(const Arguments& arguments) {
 }  // namespace bw::playtest
 
 int main(int count, char** words) try {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, bw::playtest::noteInterruption);
   return bw::playtest::run(bw::playtest::parseArguments({words + 1, words + count})) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::cerr << "playtest: " << error.what() << '\n';

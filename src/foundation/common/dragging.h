@@ -8,8 +8,6 @@ namespace bw {
 
 class TouchJoint;
 
-enum class Axis { x, y };
-
 // `square` turns a grabbed node to the nearest quarter turn.
 enum class GrabRotation { none, square };
 

@@ -34,6 +34,7 @@ int piecesAhead(int total) {
 ScrollablePage::ScrollablePage(Attach at, Sounds& sounds, ScrollablePageDef def)
     : Group(at), Draggable(static_cast<Node&>(*this)), soundsTable(sounds, this), def_(std::move(def)) {
   def_.totalPages = std::max(def_.totalPages, 1);
+  scrollAxis = Axis::x;
   if (def_.isCarousel) {
     addPieces();
   } else {

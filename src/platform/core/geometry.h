@@ -7,6 +7,8 @@ namespace bw {
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 // A point or a step. x grows to the right and y downwards.
+enum class Axis { x, y };
+
 struct Vec2 {
   double x = 0;
   double y = 0;

@@ -61,6 +61,10 @@ class Node : public Owner {
   // Lies above the rest of the display list, for drawing and for touches, as videos, text fields and alerts do.
   bool drawsOnTop = false;
 
+  // Set on a node that its touch handler scrolls along this axis as a finger drags it. The mouse wheel then drags it
+  // the same way, while its handler listens.
+  std::optional<Axis> scrollAxis;
+
   // True from a touch or tap handler keeps the event from the nodes below.
   Listener<bool(const TouchEvent&)> touch;
   Listener<bool(const TapEvent&)> tap;

@@ -12,7 +12,7 @@ Text::Text(Attach at, TextDef def)
              .fontSize = def.fontSize,
              .width = def.width,
              .align = def.align,
-             .locale = runtime().device().info().locale.identifier} {
+             .locale = runtime().textLocale()} {
   setPosition({def.x, def.y});
   fill = def.fill;
   layOut();

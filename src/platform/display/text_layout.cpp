@@ -1,6 +1,9 @@
 #include "platform/display/text_layout.h"
 
+#include <fontconfig/fontconfig.h>
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +11,7 @@
 
 #include "platform/core/concat.h"
 #include "platform/display/bitmap.h"
+#include "platform/display/font_config.h"
 
 namespace bw {
 namespace {
@@ -43,9 +47,34 @@ void setFont(PangoLayout* layout, std::string_view name, double size) {
   pango_layout_set_font_description(layout, font.get());
 }
 
+// The game's own fonts. Where none of them is installed, the desktop's serve rather than none.
+FcConfig* fontConfig() {
+  static FcConfig* const config = [] {
+    FcConfig* own = FcConfigCreate();
+    if (FcConfigParseAndLoadFromMemory(own, reinterpret_cast<const FcChar8*>(kFontConfiguration), FcTrue) &&
+        FcConfigBuildFonts(own)) {
+      const FcFontSet* fonts = FcConfigGetFonts(own, FcSetSystem);
+      if (fonts && fonts->nfont > 0) return own;
+    }
+    FcConfigDestroy(own);
+    return FcInitLoadConfigAndFonts();
+  }();
+  return config;
+}
+
+// Like Pango's default, one for each thread.
+PangoFontMap* fontMap() {
+  thread_local const Held<PangoFontMap, g_object_unref> map([] {
+    PangoFontMap* made = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(made), fontConfig());
+    return made;
+  }());
+  return map.get();
+}
+
 // Nothing is fitted to a pixel grid, so that one layout serves every scale.
 PangoLayout* newScalableLayout(const std::string& locale) {
-  const Held<PangoContext, g_object_unref> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  const Held<PangoContext, g_object_unref> context(pango_font_map_create_context(fontMap()));
   const Held<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -62,6 +91,26 @@ PangoAlignment alignmentOf(TextAlign align) {
     case TextAlign::right: return PANGO_ALIGN_RIGHT;
     default: return PANGO_ALIGN_LEFT;
   }
+}
+
+bool drawsInColour(PangoFont* font) {
+  hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
+  if (!shaper) return false;
+  hb_face_t* face = hb_font_get_face(shaper);
+  return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
+}
+
+// Calls `each` with every run of glyphs and the point where it starts on its line's baseline, in Pango units.
+template <class Each>
+void forEachRun(PangoLayout* layout, Each each) {
+  const Held<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(layout));
+  do {
+    PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+    if (!run) continue;
+    PangoRectangle logical;
+    pango_layout_iter_get_run_extents(runs.get(), nullptr, &logical);
+    each(*run, logical.x, pango_layout_iter_get_baseline(runs.get()));
+  } while (pango_layout_iter_next_run(runs.get()));
 }
 
 Bounds boundsOf(const PangoRectangle& box) {
@@ -97,6 +146,9 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style)
   pango_layout_get_extents(layout, &ink, &lines);
   ink_ = boundsOf(ink);
   size_ = {style.width > 0 ? style.width : boundsOf(lines).width(), boundsOf(lines).height()};
+  forEachRun(layout, [this](const PangoLayoutRun& run, int /*x*/, int /*baseline*/) {
+    hasColourGlyphs_ |= drawsInColour(run.item->analysis.font);
+  });
 }
 
 TextLayout::~TextLayout() = default;
@@ -115,29 +167,41 @@ std::vector<int> TextLayout::lineStarts() const {
 
 std::vector<std::string> TextLayout::families() const {
   std::vector<std::string> families;
-  const Held<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(shaped_->layout));
-  do {
-    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
-    if (!run) continue;
-    const Held<PangoFontDescription, pango_font_description_free> font(pango_font_describe(run->item->analysis.font));
+  forEachRun(shaped_->layout, [&](const PangoLayoutRun& run, int /*x*/, int /*baseline*/) {
+    const Held<PangoFontDescription, pango_font_description_free> font(pango_font_describe(run.item->analysis.font));
     const char* family = pango_font_description_get_family(font.get());
     if (family && std::ranges::find(families, family) == families.end()) families.emplace_back(family);
-  } while (pango_layout_iter_next_run(runs.get()));
+  });
   return families;
 }
 
-Bitmap TextLayout::render(double pixelsPerUnit, Vec2 origin, int width, int height) const {
+Bitmap TextLayout::render(double pixelsPerUnit, Vec2 origin, int width, int height, Color ink) const {
   const Held<cairo_surface_t, cairo_surface_destroy> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
 
-  const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-  cairo_translate(cairo.get(), origin.x, origin.y);
-  cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
-  cairo_set_source_rgb(cairo.get(), 1, 1, 1);
-  // As outlines, since Cairo would move each glyph's cached picture to a whole pixel and spoil the spacing.
-  pango_cairo_layout_path(cairo.get(), shaped_->layout);
-  cairo_fill(cairo.get());
+  cairo_t* cairo = cairo_create(surface.get());
+  const Held<cairo_t, cairo_destroy> held(cairo);
+  cairo_translate(cairo, origin.x, origin.y);
+  cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+  cairo_set_source_rgb(cairo, ink.r, ink.g, ink.b);
+  // As outlines, since Cairo would move each glyph's cached picture to a whole pixel and spoil the spacing. Colour
+  // glyphs have no outlines, and are drawn as pictures afterwards.
+  std::vector<std::pair<const PangoLayoutRun*, Vec2>> coloured;
+  forEachRun(shaped_->layout, [&](const PangoLayoutRun& run, int x, int baseline) {
+    const Vec2 start{pango_units_to_double(x), pango_units_to_double(baseline)};
+    if (drawsInColour(run.item->analysis.font)) {
+      coloured.emplace_back(&run, start);
+    } else {
+      cairo_move_to(cairo, start.x, start.y);
+      pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+    }
+  });
+  cairo_fill(cairo);
+  for (const auto& [run, start] : coloured) {
+    cairo_move_to(cairo, start.x, start.y);
+    pango_cairo_show_glyph_string(cairo, run->item->analysis.font, run->glyphs);
+  }
   cairo_surface_flush(surface.get());
   return Bitmap::fromArgb(cairo_image_surface_get_data(surface.get()), width, height,
                           cairo_image_surface_get_stride(surface.get()));

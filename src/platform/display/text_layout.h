@@ -44,8 +44,11 @@ class TextLayout {
   std::vector<int> lineStarts() const;
   // The families of the fonts that draw it, each once, in the order they first appear.
   std::vector<std::string> families() const;
-  // Draws the glyphs in white, the top left of the box at `origin`, which is in pixels.
-  Bitmap render(double pixelsPerUnit, Vec2 origin, int width, int height) const;
+  // Some of its glyphs are pictures in colours of their own, as emoji are, which no tint may darken.
+  bool hasColourGlyphs() const { return hasColourGlyphs_; }
+  // Draws the glyphs in `ink` and the colour glyphs as they are, the top left of the box at `origin`, which is in
+  // pixels.
+  Bitmap render(double pixelsPerUnit, Vec2 origin, int width, int height, Color ink = {1, 1, 1}) const;
 
  private:
   struct Shaped;
@@ -53,6 +56,7 @@ class TextLayout {
   std::unique_ptr<Shaped> shaped_;
   Size size_;
   Bounds ink_;
+  bool hasColourGlyphs_ = false;
 };
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/display/group.h"
@@ -11,7 +12,21 @@ namespace {
 // A small finger wobbles. Further than this from where it came down, in content units, it is dragging.
 constexpr double kTapSlop = 40;
 
+// The wheel's finger. No real finger has a negative number, and the window's mouse is -1.
+constexpr TouchId kWheelFinger = -2;
+// One notch moves as far as a quick swipe, which is enough to turn a page.
+constexpr double kWheelNotch = 240;
+// A wheel that has not turned for this long is let go. A scrolling page's glide then finds the finger resting.
+constexpr Ms kWheelRest = 3 * kTick;
+
 using Hits = std::vector<Ref<Node>>;
+
+bool isWithin(const Node& node, const Node& group) {
+  for (const Node* each = &node; each; each = each->parent()) {
+    if (each == &group) return true;
+  }
+  return false;
+}
 
 // `point` is in the coordinates of the node's parent. A node that draws on top goes to `onTop` with its children.
 void collectHits(Node& node, Vec2 point, Hits& usual, Hits& onTop) {
@@ -63,6 +78,17 @@ void Input::postTouch(TouchId finger, TouchPhase phase, Vec2 position) {
   queue_.emplace_back(Touch{finger, phase, position});
 }
 
+void Input::postWheel(Vec2 position, Vec2 notches) {
+  // Like a finger, it moves at most once a tick.
+  if (!queue_.empty()) {
+    if (Wheel* earlier = std::get_if<Wheel>(&queue_.back())) {
+      earlier->notches = earlier->notches + notches;
+      return;
+    }
+  }
+  queue_.emplace_back(Wheel{position, notches});
+}
+
 void Input::postKey(KeyName name, KeyPhase phase) {
   queue_.emplace_back(KeyEvent{name, phase});
 }
@@ -74,6 +100,8 @@ void Input::postText(TextInputEvent event) {
 void Input::cancelAllTouches() {
   std::erase_if(queue_, [](const auto& event) { return std::holds_alternative<Touch>(event); });
   for (const auto& [id, finger] : fingers_) postTouch(id, TouchPhase::cancelled, finger.position);
+  std::erase_if(queue_, [](const auto& event) { return std::holds_alternative<Wheel>(event); });
+  if (wheelDrag_) wheelDrag_->isVoid = true;
 }
 
 void Input::voidPresses() {
@@ -81,6 +109,7 @@ void Input::voidPresses() {
     finger.isVoid = true;
     finger.mayTap = false;
   }
+  if (wheelDrag_) wheelDrag_->isVoid = true;
 }
 
 void Input::setFocus(Node& node, TouchId finger) {
@@ -110,6 +139,8 @@ std::vector<Ref<Node>> Input::nodesAt(Vec2 point) const {
 }
 
 void Input::tick() {
+  if (wheelDrag_ && wheelDrag_->isVoid) endWheelDrag(TouchPhase::cancelled);
+  if (wheelDrag_) wheelDrag_->resting += kTick;
   std::vector<TouchId> down;
   for (const auto& [id, finger] : fingers_) down.push_back(id);
   for (const TouchId id : down) {
@@ -118,10 +149,13 @@ void Input::tick() {
   for (const auto& event : std::exchange(queue_, {})) {
     std::visit([this](const auto& each) { deliver(each); }, event);
   }
+  if (wheelDrag_ && wheelDrag_->resting >= kWheelRest) endWheelDrag();
 }
 
 void Input::deliver(const Touch& touch) {
   if (touch.phase == TouchPhase::began) {
+    // A finger takes over from the wheel.
+    if (wheelDrag_) endWheelDrag();
     // A release that never arrived must not leave its node held.
     if (fingers_.contains(touch.finger)) deliver(Touch{touch.finger, TouchPhase::cancelled, touch.position});
     if (!multitouch_ && !fingers_.empty()) return;
@@ -206,6 +240,57 @@ void Input::sendTap(const Finger& finger) {
     if (std::ranges::find(finger.pressed, node) == finger.pressed.end()) return;
     if (node->tap.dispatch({node.get(), finger.position.x, finger.position.y})) return;
   }
+}
+
+void Input::deliver(const Wheel& wheel) {
+  if (!fingers_.empty()) return;
+  if (wheelDrag_ && !wheelDrag_->target) wheelDrag_.reset();
+  if (!wheelDrag_) {
+    const Axis preferred = std::abs(wheel.notches.x) > std::abs(wheel.notches.y) ? Axis::x : Axis::y;
+    Ref<Node> target = scrollerAt(wheel.position, preferred);
+    if (!target) return;
+    const Axis axis = *target->scrollAxis;
+    wheelDrag_ =
+        WheelDrag{.target = std::move(target), .axis = axis, .start = wheel.position, .position = wheel.position};
+    sendWheelDrag(TouchPhase::began);
+  }
+  // The finger goes where the content should: down for a wheel turned up, and to the left for one turned down or right.
+  WheelDrag& drag = *wheelDrag_;
+  if (drag.axis == Axis::y) {
+    drag.position.y += wheel.notches.y * kWheelNotch;
+  } else {
+    drag.position.x += (wheel.notches.y - wheel.notches.x) * kWheelNotch;
+  }
+  drag.resting = Ms{0};
+  sendWheelDrag(TouchPhase::moved);
+}
+
+// The first that scrolls the preferred way, else the first, of the scrolling nodes under the point that a touch could
+// reach: above each, whatever takes touches is a part of it, as a button on a page is, and not a veil over it.
+Ref<Node> Input::scrollerAt(Vec2 point, Axis preferred) const {
+  std::vector<const Node*> above;
+  Ref<Node> first;
+  for (const Ref<Node>& node : nodesAt(point)) {
+    if (!node || !node->touch.isListening()) continue;
+    const bool reachable = std::ranges::all_of(above, [&](const Node* each) { return isWithin(*each, *node); });
+    above.push_back(node.get());
+    if (!reachable || !node->scrollAxis) continue;
+    if (*node->scrollAxis == preferred) return node;
+    if (!first) first = node;
+  }
+  return first;
+}
+
+void Input::sendWheelDrag(TouchPhase phase) {
+  const WheelDrag& drag = *wheelDrag_;
+  if (Node* node = drag.target.get()) {
+    node->touch.dispatch({node, phase, drag.position.x, drag.position.y, kWheelFinger, drag.start.x, drag.start.y});
+  }
+}
+
+void Input::endWheelDrag(TouchPhase phase) {
+  sendWheelDrag(phase);
+  wheelDrag_.reset();
 }
 
 void Input::deliver(KeyEvent event) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <variant>
 #include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/core/listener.h"
 #include "platform/core/ref.h"
+#include "platform/core/time.h"
 #include "platform/input/events.h"
 
 namespace bw {
@@ -39,6 +41,10 @@ class Input {
   explicit Input(Group& stage) : stage_(stage) {}
 
   void postTouch(TouchId finger, TouchPhase phase, Vec2 position);
+  // The mouse wheel at a point, in notches as the desktop counts them: up and right are positive, and a touchpad gives
+  // parts of one. It drags the scrolling node there as a finger would, so the node's own rules apply, from its first
+  // notch until it has rested. Nothing while a finger is down.
+  void postWheel(Vec2 position, Vec2 notches);
   void postKey(KeyName key, KeyPhase phase);
   void postText(TextInputEvent event);
   // For when the window loses its fingers, as on being minimised.
@@ -68,6 +74,19 @@ class Input {
     TouchPhase phase;
     Vec2 position;
   };
+  struct Wheel {
+    Vec2 position;
+    Vec2 notches;
+  };
+  struct WheelDrag {
+    Ref<Node> target;
+    Axis axis = Axis::y;
+    Vec2 start;
+    Vec2 position;
+    Ms resting{0};
+    // Called off, as a finger is when it is lost or the screen changes: it ends at the next tick.
+    bool isVoid = false;
+  };
   struct Finger {
     Vec2 start;
     Vec2 position;
@@ -96,10 +115,15 @@ class Input {
   void settle(TouchId id, Finger& finger);
   // Whether what took the press is still under the finger, and nothing that takes taps has come up over it.
   bool liftsWhereItPressed(const Finger& finger) const;
+  void deliver(const Wheel& wheel);
+  Ref<Node> scrollerAt(Vec2 point, Axis preferred) const;
+  void sendWheelDrag(TouchPhase phase);
+  void endWheelDrag(TouchPhase phase = TouchPhase::ended);
 
   Group& stage_;
-  std::vector<std::variant<Touch, KeyEvent, TextInputEvent>> queue_;
+  std::vector<std::variant<Touch, KeyEvent, TextInputEvent, Wheel>> queue_;
   std::map<TouchId, Finger> fingers_;
+  std::optional<WheelDrag> wheelDrag_;
   Ref<KeyboardTarget> keyboardFocus_;
   bool multitouch_ = false;
 };

@@ -29,6 +29,12 @@ std::optional<KeyName> keyNameOf(SDL_Keycode code) {
   }
 }
 
+// F11 and Alt+Enter, as in most desktop games.
+bool isFullScreenKey(const SDL_Keysym& key) {
+  const bool isEnter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return key.sym == SDLK_F11 || (isEnter && (key.mod & KMOD_ALT) != 0);
+}
+
 }  // namespace
 
 void EventPump::pump() {
@@ -47,6 +53,7 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: return handleMouse(event);
+    case SDL_MOUSEWHEEL: return handleWheel(event);
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: return handleFinger(event);
@@ -70,6 +77,14 @@ void EventPump::handleMouse(const SDL_Event& event) {
   }
 }
 
+void EventPump::handleWheel(const SDL_Event& event) {
+  const SDL_MouseWheelEvent& wheel = event.wheel;
+  const double sense = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  if (const std::optional<Vec2> place = toContent({wheel.mouseX + 0.5, wheel.mouseY + 0.5})) {
+    runtime_.input().postWheel(*place, Vec2{wheel.preciseX, wheel.preciseY} * sense);
+  }
+}
+
 void EventPump::handleFinger(const SDL_Event& event) {
   // A touchpad moves the mouse; its fingers are not on the picture.
   if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
@@ -80,6 +95,16 @@ void EventPump::handleFinger(const SDL_Event& event) {
 }
 
 void EventPump::handleKey(const SDL_Event& event) {
+  // The game hears neither the press nor its release, wherever Alt is by then.
+  if (event.type == SDL_KEYDOWN && isFullScreenKey(event.key.keysym)) {
+    if (!event.key.repeat) window_.toggleFullScreen();
+    fullScreenKey_ = event.key.keysym.sym;
+    return;
+  }
+  if (event.type == SDL_KEYUP && event.key.keysym.sym == fullScreenKey_) {
+    fullScreenKey_ = 0;
+    return;
+  }
   // Only typing wants a held key to repeat.
   if (event.key.repeat && !runtime_.input().keyboardFocus()) return;
   if (const std::optional<KeyName> key = keyNameOf(event.key.keysym.sym)) {
@@ -114,9 +139,16 @@ void EventPump::followKeyboardFocus() {
 
 void EventPump::postTouch(TouchId finger, TouchPhase phase, Vec2 place) {
   const Size window = window_.points();
-  if (const std::optional<Affine> toContent = contentToWindow(runtime_.screen(), window).inverse()) {
-    runtime_.input().postTouch(finger, phase, toContent->apply(Vec2{place.x * window.width, place.y * window.height}));
+  if (const std::optional<Vec2> position = toContent({place.x * window.width, place.y * window.height})) {
+    runtime_.input().postTouch(finger, phase, *position);
   }
+}
+
+// The letterbox is worked out afresh each time, since the window may have changed its size or left the full screen.
+std::optional<Vec2> EventPump::toContent(Vec2 point) const {
+  const std::optional<Affine> inverse = contentToWindow(runtime_.screen(), window_.points()).inverse();
+  if (!inverse) return std::nullopt;
+  return inverse->apply(point);
 }
 
 }  // namespace bw

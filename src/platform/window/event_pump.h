@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/geometry.h"
 #include "platform/core/time.h"
 #include "platform/input/events.h"
@@ -27,6 +29,7 @@ class EventPump {
  private:
   void handle(const SDL_Event& event);
   void handleMouse(const SDL_Event& event);
+  void handleWheel(const SDL_Event& event);
   void handleFinger(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
   void handleWindow(const SDL_Event& event);
@@ -34,10 +37,14 @@ class EventPump {
   void followKeyboardFocus();
   // `place` runs from 0 to 1 across the window.
   void postTouch(TouchId finger, TouchPhase phase, Vec2 place);
+  // From the window's points.
+  std::optional<Vec2> toContent(Vec2 point) const;
 
   Window& window_;
   Runtime& runtime_;
   bool suspended_ = false;
+  // The key that last switched to or from the full screen, until it is released.
+  int fullScreenKey_ = 0;
 };
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -19,8 +20,6 @@ constexpr PixelSize kAssumedDesktop{1280, 800};
 // A window's frame is not known before the window is shown.
 constexpr PixelSize kRoomForFrame{8, 48};
 constexpr int kAssumedRefreshRate = 60;
-// The desktop's box draws each line whole, however long; lines of this many letters fit any screen.
-constexpr int kBoxLineLetters = 60;
 
 [[noreturn]] void fail(const char* what) {
   std::string reason = SDL_GetError();
@@ -28,29 +27,20 @@ constexpr int kBoxLineLetters = 60;
   throw WindowError(concat(what, " (", reason, ")"));
 }
 
-int lettersIn(std::string_view text) {
-  return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+// SDL reads the window's class from the environment only; the others are hints, which fall back on it too.
+void nameApp(const std::string& appId) {
+  if (appId.empty()) return;
+  for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS", SDL_HINT_APP_NAME}) {
+    ::setenv(name, appId.c_str(), 1);
+  }
 }
 
-// Breaks the text into lines at its blanks, where it has any.
-std::string wrappedForBox(const std::string& text) {
-  std::string lines;
-  int lineLetters = 0;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    const std::string_view word(text.data() + start, end - start);
-    if (lineLetters > 0 && lineLetters + 1 + lettersIn(word) > kBoxLineLetters) {
-      lines += '\n';
-      lineLetters = 0;
-    } else if (start > 0) {
-      lines += ' ';
-      ++lineLetters;
-    }
-    lines += word;
-    lineLetters += lettersIn(word);
-    start = end + 1;
+void setIcon(SDL_Window* window, const std::string& icon) {
+  if (icon.empty()) return;
+  if (SDL_Surface* picture = IMG_Load(icon.c_str())) {
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
   }
-  return lines;
 }
 
 void chooseDriver(bool offscreen) {
@@ -98,6 +88,7 @@ void keepLibrariesLoaded() {
 
 Window::Window(const WindowDef& def) {
   chooseDriver(def.offscreen.has_value());
+  nameApp(def.appId);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // The next window of this process chooses afresh.
   for (const char* hint : {SDL_HINT_VIDEODRIVER, SDL_HINT_NO_SIGNAL_HANDLERS}) SDL_ResetHint(hint);
@@ -131,6 +122,7 @@ void Window::open(const WindowDef& def) {
   if (def.offscreen) return;
 
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
+  setIcon(window_, def.icon);
   SDL_GL_SetSwapInterval(1);
 }
 
@@ -159,6 +151,11 @@ Ms Window::refreshPeriod() const {
   return Ms{1s} / (known ? mode.refresh_rate : kAssumedRefreshRate);
 }
 
+void Window::toggleFullScreen() {
+  const bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void Window::makeCurrent() {
   SDL_GL_MakeCurrent(window_, context_);
 }
@@ -174,11 +171,6 @@ PixelSize largestWindowIn(PixelSize room) {
 
 bool openInBrowser(const std::string& address) {
   return SDL_OpenURL(address.c_str()) == 0;
-}
-
-void showMessageBox(const std::string& title, const std::string& text) {
-  // Fails at once, and harmlessly, where there is no display to show it on.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrappedForBox(text).c_str(), nullptr);
 }
 
 }  // namespace bw

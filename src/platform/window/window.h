@@ -26,6 +26,10 @@ class WindowError : public std::runtime_error {
 
 struct WindowDef {
   std::string title;
+  // The class by which a dock groups the window with the desktop entry: the entry's name.
+  std::string appId;
+  // A picture file, square.
+  std::string icon;
   // With this the window is only a buffer of that size: it needs no display and gets no input.
   std::optional<PixelSize> offscreen;
 };
@@ -44,6 +48,9 @@ class Window {
   Size points() const;
   // The time between two pictures of the display.
   Ms refreshPeriod() const;
+
+  // Between the window and the whole screen, which keeps the content's shape.
+  void toggleFullScreen();
 
   void makeCurrent();
   // Shows the back buffer.

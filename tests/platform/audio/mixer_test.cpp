@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <fstream>
 
 #include "platform/audio/audio_output.h"
 #include "platform/audio/media_decoder.h"
@@ -217,13 +216,11 @@ TEST_F(Heard, NothingWhileSuspended) {
 
 TEST(SoundDevice, WithoutACardOpensNothingAndSaysNothing) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const TempFolder folder;
-  const std::string noCards = folder.path() + "/no-cards.conf";
-  ASSERT_TRUE(std::ofstream(noCards));
+  // An empty configuration, which names no card. The child ends without unwinding, so it must not make a folder.
   EXPECT_EXIT(
       {
         ::setenv("ALSOFT_DRIVERS", "alsa", 1);
-        ::setenv("ALSA_CONFIG_PATH", noCards.c_str(), 1);
+        ::setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
         std::_Exit(openSoundDevice() ? 2 : 0);
       },
       ::testing::ExitedWithCode(0), IsEmpty());

@@ -238,6 +238,30 @@ TEST_F(RendererTest, TextIsAsSharpEnlargedAsWhenMadeLarge) {
   EXPECT_NEAR(count(20, 235), blurred, 0.25 * blurred);
 }
 
+// A black name with an emoji in it still shows a green frog, and its letters follow a change of colour.
+TEST_F(RendererTest, EmojiKeepTheirColoursInTintedText) {
+  square(stage, {1024, 768}, 2048, {1, 1, 1});
+  Text& name = stage.add<Text>(TextDef{.text = "Mia 🐸", .x = 1024, .y = 768, .fontSize = 300, .fill = {0, 0, 0}});
+  const auto countGreen = [this] {
+    int found = 0;
+    for (std::size_t i = 0; i < frame.rgba.size(); i += 4) found += frame.rgba[i + 1] > frame.rgba[i + 2] + 80;
+    return found;
+  };
+  const auto countRed = [this] {
+    int found = 0;
+    for (std::size_t i = 0; i < frame.rgba.size(); i += 4) found += frame.rgba[i] > frame.rgba[i + 1] + 150;
+    return found;
+  };
+  draw();
+  const int green = countGreen();
+  const int red = countRed();
+  EXPECT_GT(green, 2000);
+  name.fill = {1, 0, 0};
+  draw();
+  EXPECT_NEAR(countGreen(), green, green / 10);
+  EXPECT_GT(countRed(), red + 5000);
+}
+
 TEST_F(RendererTest, TextsSurviveTheirTextureFillingUp) {
   stage.add<Text>(TextDef{.text = "Stays", .x = 300, .y = 200, .fontSize = 120});
   const Bitmap before = renderer.capture();

@@ -1,9 +1,16 @@
 #include "platform/display/text.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "platform/display/bitmap.h"
 #include "support/runtime_fixture.h"
 
 namespace bw {
 namespace {
+
+using ::testing::ElementsAre;
 
 class TextTest : public test::RuntimeTest {
  protected:
@@ -47,6 +54,32 @@ TEST_F(TextTest, EveryNamedFontIsItsOwn) {
   }
   EXPECT_GT(widthOf("Bramblewick", kSystemFontBold), widthOf("Bramblewick"));
   EXPECT_NE(widthOf("Bramblewick", "Quicksand-Regular"), widthOf("Bramblewick"));
+}
+
+// Set in the game's own fonts, whatever else is installed: emoji in colour, and Chinese characters in the forms of the
+// locale that the text is shaped in.
+TEST_F(TextTest, DrawsEmojiAndChineseInTheGamesOwnFonts) {
+  const TextLayout emoji("Mia 🐸🌟", {.fontSize = 100});
+  EXPECT_EQ(emoji.unknownGlyphs(), 0);
+  EXPECT_THAT(emoji.families(), ElementsAre("Noto Sans", "Noto Color Emoji"));
+  // In colours of their own, whatever the ink of the letters.
+  EXPECT_TRUE(emoji.hasColourGlyphs());
+  EXPECT_FALSE(TextLayout("Mia", {}).hasColourGlyphs());
+  const Bitmap drawn = emoji.render(1, {0, 0}, static_cast<int>(emoji.ink().xMax) + 1,
+                                    static_cast<int>(emoji.ink().yMax) + 1, {0.3, 0.3, 0.3});
+  int mostColour = 0;
+  for (int y = 0; y < drawn.height; ++y) {
+    for (int x = 0; x < drawn.width; ++x) {
+      const std::uint8_t* pixel = drawn.at(x, y);
+      mostColour =
+          std::max(mostColour, std::max({pixel[0], pixel[1], pixel[2]}) - std::min({pixel[0], pixel[1], pixel[2]}));
+    }
+  }
+  EXPECT_GT(mostColour, 100);
+  for (const auto& [locale, face] : {std::pair{"zh_TW", "Noto Sans CJK TC"}, std::pair{"ja_JP", "Noto Sans CJK JP"},
+                                     std::pair{"en_US", "Noto Sans CJK SC"}}) {
+    EXPECT_THAT(TextLayout("星球", {.font = "Quicksand-Bold", .locale = locale}).families(), ElementsAre(face));
+  }
 }
 
 TEST_F(TextTest, ShapesOtherScriptsAndTakesAnyBytesLiterally) {

@@ -29,6 +29,7 @@ constexpr double kDragThreshold = 300;
 
 CharacterPager::CharacterPager(Attach at, const IconContext& context)
     : Group(at), Draggable(static_cast<Node&>(*this)), screen_(context.services.screen) {
+  scrollAxis = Axis::x;
   Rect& touchArea = add<Rect>(0, 0, 0, 0);
   buildCharacterIcons(context, add());
   touchArea.setSize({pageCount() * screen_.screenW, screen_.screenH});

@@ -66,7 +66,9 @@ const std::string kDeletePopupId = "delete player popup";
 // The page follows a finger up and down and glides on after it.
 class SettingsPage : public Group, public Draggable {
  public:
-  SettingsPage(Attach at, SettingsScene& scene) : Group(at), Draggable(static_cast<Node&>(*this)), scene_(scene) {}
+  SettingsPage(Attach at, SettingsScene& scene) : Group(at), Draggable(static_cast<Node&>(*this)), scene_(scene) {
+    scrollAxis = Axis::y;
+  }
 
   bool onTouch(const TouchEvent& event) {
     if (event.phase == TouchPhase::began && scene_.isInteractive_) {

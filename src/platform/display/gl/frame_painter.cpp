@@ -195,10 +195,15 @@ void FramePainter::text(const Text& text) {
   const Bounds box = Bounds::centred(text.size());
   if (!canSee(box, text.fontSize())) return;
   const Vec2 scale = scaleOf(state_.toPixels);
-  TextAtlas::Lettering lettering = kit_.texts.lettering(text.layout(), std::max(scale.x, scale.y));
+  // A tint would darken colour glyphs too, so such a text is drawn in its own colour and only faded.
+  const bool inOwnColours = text.layout()->hasColourGlyphs();
+  const Color ink{text.fill.r, text.fill.g, text.fill.b};
+  TextAtlas::Lettering lettering =
+      kit_.texts.lettering(text.layout(), std::max(scale.x, scale.y), inOwnColours ? ink : Color{});
   if (!lettering.texture) return;
 
   Quad quad = quadOf(text);
+  if (inOwnColours) quad.tint = tintOf({.a = text.fill.a}, state_.alpha, text.blendMode);
   quad.rectangle = lettering.rectangle;
   quad.uv = lettering.uv;
   quad.toPixels = quad.toPixels * Affine::translation({box.xMin, box.yMin});

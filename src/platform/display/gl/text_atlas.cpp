@@ -26,20 +26,21 @@ bool same(double scale, double other) {
 
 }  // namespace
 
-TextAtlas::Lettering TextAtlas::lettering(const std::shared_ptr<const TextLayout>& layout, double pixelsPerUnit) {
+TextAtlas::Lettering TextAtlas::lettering(const std::shared_ptr<const TextLayout>& layout, double pixelsPerUnit,
+                                          Color glyphs) {
   const Bounds ink = layout->ink();
   if (ink.width() <= 0 || ink.height() <= 0) return {};
   const double wanted = std::min(pixelsPerUnit, kLongestSide / std::max(ink.width(), ink.height()));
 
-  if (const auto found = entries_.find(layout.get()); found != entries_.end()) {
+  if (const auto found = entries_.find(layout.get()); found != entries_.end() && found->second.glyphs == glyphs) {
     Entry& entry = found->second;
     const double stretch = wanted / entry.lettering.pixelsPerUnit;
     const bool changing = !same(wanted, entry.lastWanted);
     entry.lastWanted = wanted;
     if (same(stretch, 1) || (changing && stretch > kLeastStretch && stretch < kMostStretch)) return entry.lettering;
   }
-  Lettering fresh = render(*layout, wanted);
-  entries_[layout.get()] = {layout, fresh, wanted};
+  Lettering fresh = render(*layout, wanted, glyphs);
+  entries_[layout.get()] = {layout, fresh, wanted, glyphs};
   return fresh;
 }
 
@@ -47,12 +48,12 @@ void TextAtlas::sweep() {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.layout.expired(); });
 }
 
-TextAtlas::Lettering TextAtlas::render(const TextLayout& layout, double pixelsPerUnit) {
+TextAtlas::Lettering TextAtlas::render(const TextLayout& layout, double pixelsPerUnit, Color glyphs) {
   const Bounds ink = Affine::of({}, 0, pixelsPerUnit, pixelsPerUnit).apply(layout.ink());
   const Bounds pixels{std::floor(ink.xMin) - kMargin, std::floor(ink.yMin) - kMargin, std::ceil(ink.xMax) + kMargin,
                       std::ceil(ink.yMax) + kMargin};
   const Bitmap bitmap = layout.render(pixelsPerUnit, {-pixels.xMin, -pixels.yMin}, static_cast<int>(pixels.width()),
-                                      static_cast<int>(pixels.height()));
+                                      static_cast<int>(pixels.height()), glyphs);
   Lettering lettering{.rectangle = Affine::of({}, 0, 1 / pixelsPerUnit, 1 / pixelsPerUnit).apply(pixels),
                       .pixelsPerUnit = pixelsPerUnit};
   if (!bitmap.empty()) store(bitmap, lettering);

@@ -27,7 +27,8 @@ class TextAtlas {
     double pixelsPerUnit = 0;
   };
 
-  Lettering lettering(const std::shared_ptr<const TextLayout>& layout, double pixelsPerUnit);
+  // The glyphs are drawn in `glyphs`, which only a text with colour glyphs needs: the others are tinted.
+  Lettering lettering(const std::shared_ptr<const TextLayout>& layout, double pixelsPerUnit, Color glyphs = {});
   // Forgets the texts that are gone.
   void sweep();
 
@@ -37,9 +38,10 @@ class TextAtlas {
     std::weak_ptr<const TextLayout> layout;
     Lettering lettering;
     double lastWanted = 0;
+    Color glyphs;
   };
 
-  Lettering render(const TextLayout& layout, double pixelsPerUnit);
+  Lettering render(const TextLayout& layout, double pixelsPerUnit, Color glyphs);
   void store(const Bitmap& bitmap, Lettering& lettering);
   void startPage();
 
