@@ -163,7 +163,7 @@ constexpr const char* kAppsData = R"json(
           "text": "description bramble_box"
         }
       ],
-      "bannerGraphic": "bramble_box_banner_1.jpg",
+      "bannerGraphic": "bramble_box_banner_2.jpg",
       "ios": {
         "appStoreLink": "https://store.example/ios/bramble_box",
         "acquireType": "buy",

@@ -170,12 +170,15 @@ Svg cloudcraftsBanner() {
          crayon({700, 470}, 150, -10, 0x6aa8ff) + name("Cloud Crafts", {930, 330}, 0x5b3fb8);
 }
 
-Svg brambleBoxBanner() {
+Svg brambleBoxBanner(const figures::Figure& fox) {
+  constexpr double kFoxScale = 0.45;
+  constexpr Point kSoles{130, 489};
   const Shape hill = path("M0 500C300 430 600 520 900 470S1160 450 1246 480V600H0Z");
   return nightSky(rect(0, 0, 1246, 600), {0, 0}, {0, 600}) +
          twinkles({{90, 80}, {260, 170}, {520, 60}, {760, 140}, {1000, 70}, {1180, 190}}, 14) +
-         hill.fill(vertical(0x8ff0cc, 0x45c4a8)) + giftBox({330, 320}, 300) + frog(110).moved(540, 450) +
-         name("Bramble Box", {900, 300}, kWhite);
+         hill.fill(vertical(0x8ff0cc, 0x45c4a8)) + giftBox({330, 320}, 300) + groundShadow(kSoles, 110) +
+         fox.portrait().scaled(kFoxScale).moved(kSoles - Point(0, kPortraitFoot * kFoxScale)) +
+         frog(110).moved(540, 450) + name("Bramble Box", {900, 300}, kWhite);
 }
 
 }  // namespace
@@ -189,7 +192,7 @@ void addAppPictures(Catalogue& catalogue) {
   catalogue.still(folder + "bramble_box_icon_1.png", kIconCanvas, brambleBoxIcon);
   catalogue.still(folder + "pebblepond_banner_1.jpg", kBannerCanvas, pebblepondBanner);
   catalogue.still(folder + "cloudcrafts_banner_1.jpg", kBannerCanvas, cloudcraftsBanner);
-  catalogue.still(folder + "bramble_box_banner_1.jpg", kBannerCanvas, brambleBoxBanner);
+  catalogue.still(folder + "bramble_box_banner_2.jpg", kBannerCanvas, [fox] { return brambleBoxBanner(*fox); });
 }
 
 }  // namespace bw::bake::moreapps
