@@ -111,8 +111,9 @@ OpenSides openSidesOfGround(const Design& design, Cell cell) {
   return openSides([&](Side side) {
     const MapLetter next = design.at(cell.beside(side));
     if (next != MapLetter::nowhere) return isHull ? next != MapLetter::hull : !continuesLand(next);
-    // The land runs on below and behind the levels, and past the end of the last one.
-    return side == Side::top || (side == Side::right && cell.levelNum < design.numLevels());
+    // Nothing is drawn beyond the levels, and the camera shows what lies beside and below them: land ends at their
+    // edges, rounded like every other end. Only past the end of the last one does it run on, under the chamber.
+    return side != Side::right || cell.levelNum < design.numLevels();
   });
 }
 

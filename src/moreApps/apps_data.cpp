@@ -26,7 +26,7 @@ constexpr const char* kAppsData = R"json(
       "ios": {
         "appStoreLink": "https://store.example/ios/bramblewick?id=1001",
         "acquireType": "buy",
-        "appIcon": "bramblewick_icon_1.png",
+        "appIcon": "bramblewick_icon_2.png",
         "videoLink": "https://media.example/trailers/bramblewick.mp4",
         "features": [
           "pebblepond",
@@ -36,7 +36,7 @@ constexpr const char* kAppsData = R"json(
       "google": {
         "appStoreLink": "https://store.example/google/bramblewick?id=1001",
         "acquireType": "buy",
-        "appIcon": "bramblewick_icon_1.png",
+        "appIcon": "bramblewick_icon_2.png",
         "videoLink": "https://media.example/trailers/bramblewick.mp4",
         "features": [
           "pebblepond",
@@ -46,7 +46,7 @@ constexpr const char* kAppsData = R"json(
       "amazon": {
         "appStoreLink": "https://store.example/amazon/bramblewick?id=1001",
         "acquireType": "buy",
-        "appIcon": "bramblewick_icon_1.png",
+        "appIcon": "bramblewick_icon_2.png",
         "videoLink": "https://media.example/trailers/bramblewick.mp4",
         "features": [
           "pebblepond",
@@ -56,7 +56,7 @@ constexpr const char* kAppsData = R"json(
       "samsung": {
         "appStoreLink": "https://store.example/samsung/bramblewick?id=1001",
         "acquireType": "buy",
-        "appIcon": "bramblewick_icon_1.png",
+        "appIcon": "bramblewick_icon_2.png",
         "videoLink": "https://media.example/trailers/bramblewick.mp4",
         "features": [
           "pebblepond",
@@ -163,7 +163,7 @@ constexpr const char* kAppsData = R"json(
           "text": "description bramble_box"
         }
       ],
-      "bannerGraphic": "bramble_box_banner_1.jpg",
+      "bannerGraphic": "bramble_box_banner_2.jpg",
       "ios": {
         "appStoreLink": "https://store.example/ios/bramble_box",
         "acquireType": "buy",

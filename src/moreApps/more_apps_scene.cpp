@@ -133,7 +133,8 @@ MoreAppsScene::MoreAppsScene(Attach at, Navigation& navigation, MoreApps& moreAp
       columnLeft_(ScreenMetrics::halfW - kColumnHalf),
       columnRight_(ScreenMetrics::halfW + kColumnHalf),
       scrollTop_(services().screen.topEdge + headerHeight),
-      language_(services().language.getLanguage()) {}
+      language_(services().language.getLanguage()),
+      fonts_(services().language.fontsStyle1()) {}
 
 void MoreAppsScene::create() {
   instance_ = std::floor(runtime().now().count());
@@ -164,7 +165,7 @@ void MoreAppsScene::buildHeader() {
   header.add<Text>(TextDef{.text = services().language.getString("more apps caps", TextGroup::moreApps).text,
                            .x = ScreenMetrics::halfW,
                            .y = screen.topEdge + headerHeight / 2,
-                           .font = kSystemFontBold,
+                           .font = fonts_.bold,
                            .fontSize = 65,
                            .align = TextAlign::center,
                            .fill = kBlack});
@@ -251,7 +252,7 @@ void MoreAppsScene::addPill(AppRow& row, const AppListing& listing) {
   Group& pill = row.add();
   pill.x = columnRight_ - layout_.pillFromRight - row.x;
   Text& label = pill.add<Text>(TextDef{.text = listing.buttonText.value_or(""),
-                                       .font = kSystemFontBold,
+                                       .font = fonts_.bold,
                                        .fontSize = layout_.pillFont + listing.sizeOff,
                                        .align = TextAlign::center,
                                        .fill = kWhite});
@@ -279,11 +280,11 @@ void MoreAppsScene::addTexts(AppRow& row, const AppListing& listing) {
   const std::string description = listing.description.value_or("");
   const double limit = row.widePill ? layout_.descriptionWidthWide : layout_.descriptionWidthNarrow;
 
-  Text* text = &leftText(row, description, kSystemFont, layout_.descriptionFont, layout_.textColumn, kBlack);
+  Text* text = &leftText(row, description, fonts_.regular, layout_.descriptionFont, layout_.textColumn, kBlack);
   Lines lines = description.empty() ? Lines::none : Lines::one;
   if (text->width() > limit) {
     text->remove();
-    text = &leftText(row, description, kSystemFont, layout_.descriptionFont, layout_.textColumn, kBlack, limit);
+    text = &leftText(row, description, fonts_.regular, layout_.descriptionFont, layout_.textColumn, kBlack, limit);
     lines = text->height() < layout_.threeLineThreshold ? Lines::two : Lines::three;
   }
   switch (lines) {
@@ -294,8 +295,7 @@ void MoreAppsScene::addTexts(AppRow& row, const AppListing& listing) {
   }
   row.description = text;
 
-  Text& title =
-      leftText(row, listing.title.value_or(""), kSystemFontBold, layout_.titleFont, layout_.textColumn, kBlack);
+  Text& title = leftText(row, listing.title.value_or(""), fonts_.bold, layout_.titleFont, layout_.textColumn, kBlack);
   if (title.width() > kLongestTitle) title.setScale(kLongestTitle / title.width());
   switch (lines) {
     case Lines::none: title.y = at.titleEmpty; break;
@@ -307,7 +307,7 @@ void MoreAppsScene::addTexts(AppRow& row, const AppListing& listing) {
 
   if (row.isSame || !withVideo) return;
   Group& watch = row.add();
-  Text& label = leftText(watch, services().language.getString("watch video", TextGroup::moreApps).text, kSystemFontBold,
+  Text& label = leftText(watch, services().language.getString("watch video", TextGroup::moreApps).text, fonts_.bold,
                          layout_.watchVideoFont, layout_.textColumn, kPink);
   label.y = lines == Lines::two ? at.watchTwo : lines == Lines::three ? at.watchThree : at.watchOne;
   Rect& area = watch.add<Rect>(0, 0, label.width() + 70, label.height() + 80);

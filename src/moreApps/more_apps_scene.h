@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/common/dragging.h"
+#include "foundation/common/fonts.h"
 #include "moreApps/more_apps.h"
 #include "moreApps/video_popup.h"
 #include "navigation/controller/nav_scene.h"
@@ -139,6 +140,8 @@ class MoreAppsScene : public NavScene, public MoreAppsPage, private VideoPopupHo
   const double columnRight_;
   const double scrollTop_;
   const std::string language_;
+  // The game's own type, as on every other screen.
+  const FontsStyle fonts_;
 
   double instance_ = 0;
   bool shown_ = false;

@@ -51,6 +51,8 @@ class Group : public Node {
 
   // The anchor counts only when this is set; it then refers to the bounds of the children.
   bool anchorChildren = false;
+  // When translucent, drawn as one picture, so that its children do not show through each other.
+  bool drawnAsOne = false;
   Mask mask;
   // Takes the picture from the assets and puts the mask back to its origin, unscaled and unturned.
   void setMask(std::string_view path);
@@ -89,7 +91,7 @@ class Container : public Group {
 // A container drawn as one picture, so that its children do not show through each other when it is translucent.
 class Snapshot : public Container {
  public:
-  using Container::Container;
+  Snapshot(Attach at, Size size) : Container(at, size) { drawnAsOne = true; }
 
   void paint(Painter& painter) const override;
 };

@@ -12,7 +12,8 @@ namespace bw {
 // One screen. It is its own view: everything it shows is below it, and all that it keeps goes when it is purged.
 class Scene : public Group {
  public:
-  using Group::Group;
+  // It fades as a whole, as one picture over the scene that it replaces.
+  explicit Scene(Attach at) : Group(at) { drawnAsOne = true; }
 
   // A change runs create (new), willHide (old), willShow (new), the fade, didHide (old), didShow (new).
   virtual void create() {}

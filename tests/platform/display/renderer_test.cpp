@@ -12,6 +12,7 @@
 #include "platform/display/sprite.h"
 #include "platform/display/surface.h"
 #include "platform/display/text.h"
+#include "platform/scenes/scenes.h"
 #include "platform/window/window.h"
 #include "support/runtime_fixture.h"
 
@@ -158,12 +159,40 @@ TEST_F(RendererTest, ASnapshotIsTranslucentAsAWhole) {
     snapshot.alpha = 0.5;
     square(snapshot, {0, -100}, 200, {1, 0, 0});
     square(snapshot, {200, -100}, y == 200 ? 300 : 20);
+    // A view is drawn above the picture, as translucent as the whole.
+    Surface& view = snapshot.add<Surface>(Size{100, 100});
+    view.setPixels(paint(4, 4, [](int, int) { return Rgba{0, 255, 0, 255}; }));
+    view.drawsOnTop = true;
   }
   draw();
   EXPECT_THAT(at(380, 100), Is(kGrey)) << "the red does not show through the white";
   EXPECT_THAT(at(380, 800), Is(Rgb{128, 0, 0}));
   EXPECT_THAT(at(520, 100), Is(kBlack));
   EXPECT_THAT(at(300, 300), Is(kBlack));
+  EXPECT_THAT(at(300, 200), Is(Rgb{0, 128, 0}));
+}
+
+// The scene that comes in covers the old one evenly: what lies on its backdrop lets no less of the old scene through
+// than the backdrop does.
+TEST_F(RendererTest, AChangeFadesEachSceneAsAWhole) {
+  const auto scene = [](Color backdrop, Color front) {
+    return [=](Group& layer) -> Scene& {
+      Scene& made = layer.add<Scene>();
+      square(made, {1024, 768}, 4000, backdrop);
+      square(made, {1024, 768}, 600, front);
+      return made;
+    };
+  };
+  runtime.scenes().gotoScene({.name = "old", .make = scene({1, 1, 1}, {1, 1, 1}), .time = 1ms});
+  wait(100ms);
+  runtime.scenes().gotoScene(
+      {.name = "new", .make = scene({0, 0, 0}, {0, 0, 0}), .effect = SceneEffect::crossFade, .time = 600ms});
+  wait(300ms);
+  draw();
+  const Rgb around = at(200, 200);
+  EXPECT_GT(around[0], 30);
+  EXPECT_LT(around[0], 225);
+  EXPECT_THAT(at(1024, 768), Is(around));
 }
 
 TEST_F(RendererTest, ShapesHaveSmoothEdgesStrokesAndNoSeams) {

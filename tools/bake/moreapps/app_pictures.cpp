@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "bake/figures/figure.h"
 #include "bake/logo/logo.h"
 #include "bake/moreapps/moreapps.h"
 
@@ -7,6 +10,9 @@ namespace bw::bake::moreapps {
 namespace {
 
 constexpr double kIconSide = 220;
+constexpr CharacterId kFox{22};
+// How far below the body's centre a portrait stands.
+constexpr double kPortraitFoot = 101;
 constexpr Canvas kIconCanvas = centred(220, 220);
 constexpr Canvas kBannerCanvas{1246, 600, 0, 0};
 const Shape kTile = box({}, kIconSide, kIconSide, 48);
@@ -28,19 +34,6 @@ Svg twinkles(const std::vector<Point>& places, double radius) {
   Svg all;
   for (const Point& place : places) all += sparkle(place, radius, Color(0xfff3c4).alpha(0.9));
   return all;
-}
-
-// A round orange friend with pointed ears, as on the game's first planet.
-Svg roundFriend(double size) {
-  const double r = size / 2;
-  const Shape ear = polygon({{-r * 0.95, -r * 0.2}, {-r * 0.8, -r * 1.15}, {-r * 0.15, -r * 0.8}}, r * 0.12);
-  const Shape ears = ear + ear.scaled(-1, 1);
-  return groundShadow({0, r * 0.98}, size * 0.9) + shaded(ears, 0xff8a4c) +
-         shaded(circle({}, r), 0xff9a5a,
-                {.shine = 0.35, .markings = ellipse({0, r * 0.5}, r * 0.72, r * 0.48).fill(0xfff1e4)}) +
-         drawEye({.centre = {-r * 0.34, -r * 0.1}, .radius = r * 0.25, .look = {0.3, -0.3}}) +
-         drawEye({.centre = {r * 0.34, -r * 0.1}, .radius = r * 0.25, .look = {0.3, -0.3}}) +
-         smile({0, r * 0.22}, r * 0.42) + cheeks({0, r * 0.2}, r * 0.55, r * 0.12);
 }
 
 Svg frog(double size) {
@@ -114,10 +107,26 @@ Svg tile(const Paint& background, const Svg& drawing) {
   return kTile.moved(0, 6).fill(kInk.alpha(0.25)) + (kTile.fill(background) + drawing).clipped(kTile);
 }
 
-Svg bramblewickIcon() {
-  const Svg hill = ellipse({0, 150}, 170, 90).fill(vertical(0x8ff0cc, 0x45c4a8));
+// The first planet's violet rock under its mint moss, seen from above its rim.
+Svg firstPlanet(Point centre, double radius) {
+  constexpr Color kMoss = 0x6fe3bb;
+  Shape lobes;
+  for (int i = -6; i <= 6; ++i) lobes += circle(centre + polar(radius - 10, -90 + i * 9.5), 15);
+  const auto cap = [&](const Paint& paint) { return lobes.fill(paint) + circle(centre, radius - 6).stroke(paint, 12); };
+  const Svg craters = ellipse(centre + Point(-64, -radius + 36), 14, 6).fill(0x3a2a80) +
+                      ellipse(centre + Point(58, -radius + 40), 10, 5).fill(0x3a2a80);
+  return circle(centre, radius).fill(vertical(0x5a44b0, 0x3d2d88)) + craters + cap(0x33236f).moved(0, 7).faded(0.6) +
+         cap(vertical(kMoss.lighter(0.3), 0x3cbca6));
+}
+
+// This game's own icon: its first character, drawn from the game's own description of it, on the first planet.
+Svg bramblewickIcon(const figures::Figure& fox) {
+  constexpr double kFoxScale = 0.6;
+  constexpr Point kSoles{0, 86};
+  const Svg sky = twinkles({{-80, -76}, {78, -82}, {70, -22}, {-82, -10}}, 8);
   return tile(linearAt({{0, 0x3b2c8f}, {1, 0xb78be0}}, {0, -110}, {0, 110}),
-              twinkles({{-70, -70}, {72, -82}, {40, -40}}, 9) + hill + roundFriend(120).moved(0, 28));
+              sky + firstPlanet({0, 310}, 228) + groundShadow(kSoles, 120) +
+                  fox.portrait().scaled(kFoxScale).moved(kSoles - Point(0, kPortraitFoot * kFoxScale)));
 }
 
 Svg pebblepondIcon() {
@@ -161,11 +170,14 @@ Svg cloudcraftsBanner() {
          crayon({700, 470}, 150, -10, 0x6aa8ff) + name("Cloud Crafts", {930, 330}, 0x5b3fb8);
 }
 
-Svg brambleBoxBanner() {
+Svg brambleBoxBanner(const figures::Figure& fox) {
+  constexpr double kFoxScale = 0.45;
+  constexpr Point kSoles{130, 489};
   const Shape hill = path("M0 500C300 430 600 520 900 470S1160 450 1246 480V600H0Z");
   return nightSky(rect(0, 0, 1246, 600), {0, 0}, {0, 600}) +
          twinkles({{90, 80}, {260, 170}, {520, 60}, {760, 140}, {1000, 70}, {1180, 190}}, 14) +
-         hill.fill(vertical(0x8ff0cc, 0x45c4a8)) + giftBox({330, 320}, 300) + roundFriend(120).moved(130, 430) +
+         hill.fill(vertical(0x8ff0cc, 0x45c4a8)) + giftBox({330, 320}, 300) + groundShadow(kSoles, 110) +
+         fox.portrait().scaled(kFoxScale).moved(kSoles - Point(0, kPortraitFoot * kFoxScale)) +
          frog(110).moved(540, 450) + name("Bramble Box", {900, 300}, kWhite);
 }
 
@@ -173,13 +185,14 @@ Svg brambleBoxBanner() {
 
 void addAppPictures(Catalogue& catalogue) {
   const std::string folder = "moreApps/";
-  catalogue.still(folder + "bramblewick_icon_1.png", kIconCanvas, bramblewickIcon);
+  const auto fox = std::make_shared<const figures::Figure>(catalogue, CharacterConfig(kFox, characterSetup().at(kFox)));
+  catalogue.still(folder + "bramblewick_icon_2.png", kIconCanvas, [fox] { return bramblewickIcon(*fox); });
   catalogue.still(folder + "pebblepond_icon_1.png", kIconCanvas, pebblepondIcon);
   catalogue.still(folder + "cloudcrafts_icon_1.png", kIconCanvas, cloudcraftsIcon);
   catalogue.still(folder + "bramble_box_icon_1.png", kIconCanvas, brambleBoxIcon);
   catalogue.still(folder + "pebblepond_banner_1.jpg", kBannerCanvas, pebblepondBanner);
   catalogue.still(folder + "cloudcrafts_banner_1.jpg", kBannerCanvas, cloudcraftsBanner);
-  catalogue.still(folder + "bramble_box_banner_1.jpg", kBannerCanvas, brambleBoxBanner);
+  catalogue.still(folder + "bramble_box_banner_2.jpg", kBannerCanvas, [fox] { return brambleBoxBanner(*fox); });
 }
 
 }  // namespace bw::bake::moreapps

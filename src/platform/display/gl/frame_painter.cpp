@@ -99,6 +99,10 @@ void FramePainter::paintChildren(const Group& group) {
 }
 
 void FramePainter::group(const Group& group) {
+  group.drawnAsOne&& state_.alpha < 1 ? paintAsOne(group) : paintGroup(group);
+}
+
+void FramePainter::paintGroup(const Group& group) {
   group.mask.picture ? paintMasked(group) : paintChildren(group);
 }
 
@@ -129,8 +133,10 @@ void FramePainter::container(const Container& container) {
 }
 
 void FramePainter::snapshot(const Snapshot& snapshot) {
-  if (state_.alpha >= 1) return container(snapshot);
+  container(snapshot);
+}
 
+void FramePainter::paintAsOne(const Group& group) {
   Batcher content(width_, height_);
   const std::size_t onTop = onTop_.size();
   {
@@ -138,14 +144,16 @@ void FramePainter::snapshot(const Snapshot& snapshot) {
     state_.alpha = 1;
     state_.masks = nullptr;
     state_.target = &content;
-    container(snapshot);
+    paintGroup(group);
   }
+  // What draws on top stays out of the picture, and is as translucent as the whole.
+  for (std::size_t i = onTop; i < onTop_.size(); ++i) onTop_[i].second.alpha *= state_.alpha;
   if (content.covered().empty()) return;
   // Where nothing overlaps, the whole is as translucent as each of its parts, and a layer of its own would only cost
   // the time of drawing it.
   if (!content.hasOverlaps()) {
     onTop_.resize(onTop);
-    return container(snapshot);
+    return paintGroup(group);
   }
 
   std::shared_ptr<Texture> layer = kit_.textures.layer(width_, height_);

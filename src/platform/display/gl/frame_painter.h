@@ -49,8 +49,11 @@ class FramePainter final : private Painter {
   void emitter(const Emitter& emitter) override;
   void surface(const Surface& surface) override;
 
+  void paintGroup(const Group& group);
   void paintChildren(const Group& group);
   void paintMasked(const Group& group);
+  // Into a layer of its own, which is then laid over the rest with the group's alpha.
+  void paintAsOne(const Group& group);
   void paintPicture(const Picture& picture, const Quad& quad, double waveAmplitude);
   Quad quadOf(const Drawable& node) const;
   bool canSee(const Bounds& local, double margin = 0) const;
