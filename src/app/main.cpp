@@ -33,7 +33,7 @@ int main() try {
     return EXIT_FAILURE;
   }
   Window window(
-      {.title = "Bramblewick", .appId = kDesktopEntryName, .icon = assets + "/moreApps/bramblewick_icon_1.png"});
+      {.title = "Bramblewick", .appId = kDesktopEntryName, .icon = assets + "/moreApps/bramblewick_icon_2.png"});
   Runtime runtime({.seed = std::random_device()(),
                    .screen = {.width = window.pixels().width, .height = window.pixels().height},
                    .device = {.locale = locale},
