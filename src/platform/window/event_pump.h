@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/geometry.h"
 #include "platform/core/time.h"
 #include "platform/input/events.h"
@@ -23,6 +25,8 @@ class EventPump {
 
   // While the window is minimised.
   bool isSuspended() const { return suspended_; }
+  // Whether the desktop has lost what the window showed, or resized it, since the last call.
+  bool takeExposed() { return std::exchange(isExposed_, false); }
 
  private:
   void handle(const SDL_Event& event);
@@ -38,6 +42,7 @@ class EventPump {
   Window& window_;
   Runtime& runtime_;
   bool suspended_ = false;
+  bool isExposed_ = true;
 };
 
 }  // namespace bw

@@ -19,6 +19,9 @@ constexpr PixelSize kAssumedDesktop{1280, 800};
 // A window's frame is not known before the window is shown.
 constexpr PixelSize kRoomForFrame{8, 48};
 constexpr int kAssumedRefreshRate = 60;
+// Drawing in software otherwise starts two threads for each processor, which mostly wait on each other; the game
+// draws at most one frame a display refresh, and this many share that work well.
+constexpr const char* kSoftwareDrawingThreads = "2";
 
 [[noreturn]] void fail(const char* what) {
   std::string reason = SDL_GetError();
@@ -27,6 +30,7 @@ constexpr int kAssumedRefreshRate = 60;
 }
 
 void chooseDriver(bool offscreen) {
+  ::setenv("LP_NUM_THREADS", kSoftwareDrawingThreads, 0);
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nothing reads the events of such a window, so a signal turned into one would be lost.

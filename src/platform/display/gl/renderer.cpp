@@ -23,12 +23,31 @@ void Renderer::rememberPoses() {
   kit_->poses.record(runtime_.stage());
 }
 
-void Renderer::draw(double blend) {
+Renderer::Painted Renderer::paint(double blend, double leastMove) {
   window_.makeCurrent();
   const PixelSize size = window_.pixels();
-  drawCalls_ = gl::FramePainter(*kit_, runtime_, size.width, size.height, blend).paint();
+  gl::FrameRecord record(size.width, size.height);
+  gl::Batcher screen(size.width, size.height);
+  int calls = gl::FramePainter(*kit_, runtime_, size.width, size.height, blend).paint(screen, record);
+  record.seal();
+  const gl::FrameRecord::Change change = record.changeFrom(kit_->shown);
+  const bool drawn = change.isChanged && (leastMove <= 0 || change.largestMove >= leastMove);
+  if (drawn) {
+    drawCalls_ = calls + kit_->pipeline.drawToScreen(screen, size.width, size.height);
+    kit_->shown = std::move(record);
+  }
   kit_->textures.endFrame();
   kit_->texts.sweep();
+  return {.drawn = drawn, .largestMove = change.largestMove};
+}
+
+void Renderer::forget() {
+  kit_->shown = {};
+}
+
+void Renderer::draw(double blend) {
+  forget();
+  paint(blend);
 }
 
 void Renderer::finish() {

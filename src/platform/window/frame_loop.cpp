@@ -1,0 +1,38 @@
+#include "platform/window/frame_loop.h"
+
+#include <utility>
+
+#include "platform/runtime.h"
+#include "platform/window/window.h"
+
+namespace bw {
+namespace {
+
+// A frame between two ticks is drawn only when it moves something this far from the last picture. What moves more
+// slowly looks as smooth at the rate of ticks, and drawing it more often would only cost the processor.
+constexpr double kSmoothMovePixels = 2;
+
+}  // namespace
+
+FrameLoop::FrameLoop(Window& window, Runtime& runtime)
+    : window_(window), runtime_(runtime), renderer_(window, runtime) {}
+
+bool FrameLoop::step(WallClock::time_point now, bool isLost) {
+  const Device::Requests& requests = runtime_.device().requests();
+  const int ticks = pacer_.advance(now - std::exchange(lastStart_, now));
+  for (int left = ticks; left > 0 && !requests.exit; --left) {
+    renderer_.rememberPoses();
+    runtime_.tick();
+  }
+  if (requests.exit) return false;
+
+  if (isLost) renderer_.forget();
+  if (ticks == 0 && !isMoving_ && !isLost) return false;
+  const bool isBetweenTicks = ticks == 0 && !isLost;
+  const Renderer::Painted painted = renderer_.paint(pacer_.blend(), isBetweenTicks ? kSmoothMovePixels : 0);
+  isMoving_ = painted.largestMove >= kSmoothMovePixels;
+  if (painted.drawn) window_.present();
+  return painted.drawn;
+}
+
+}  // namespace bw
