@@ -166,6 +166,8 @@ void measureGame(const Options& options) {
       {"frames drawn a second on the home screen", "<= 30", [](double v) { return v <= 30.5; }, 1},
       {"frames drawn a second on the level map", "<= 30", [](double v) { return v <= 30.5; }, 1},
       {"frames drawn a second in a still puzzle", "<= 30", [](double v) { return v <= 30.5; }, 1},
+      {"frames drawn a second while a finger drags the character", ">= 50", [](double v) { return v >= 50; }, 1},
+      {"longest wait between two frames of the drag (ms)", "< 40", [](double v) { return v < 40; }, 1},
       {"minimised (% of a core)", "< 1", [](double v) { return v < 1; }, 2},
   };
   // The first start fills the graphics driver's cache of compiled shaders, as a player's first start would.
@@ -192,7 +194,12 @@ void measureGame(const Options& options) {
     rows[3 + index].add(100 * std::stod(still["share"]));
     rows[6 + index].add(std::stod(still["fps"]));
   }
-  rows[9].add(100 * minimisedShare(options.quick ? 2 : 10));
+  auto drag = askChild({"drag", options.quick ? "2" : "6"});
+  std::cerr << "the drag: " << drag["fps"] << " frames a second, the longest wait " << drag["gap"] << " ms, "
+            << drag["share"] << " of a core" << std::endl;
+  rows[9].add(std::stod(drag["fps"]));
+  rows[10].add(std::stod(drag["gap"]));
+  rows[11].add(100 * minimisedShare(options.quick ? 2 : 10));
   printTable(rows, {"game"});
 }
 
@@ -243,7 +250,11 @@ int runChild(const std::vector<std::string>& words) {
         {"home", StillScreen::home}, {"map", StillScreen::map}, {"puzzle", StillScreen::puzzle}};
     const StillFigures figures = showStill(screens.at(words.at(1)), std::stod(words.at(2)));
     std::cout << "share " << figures.coreShare << "\nfps " << figures.framesPerSecond << "\npeak " << peakResidentMiB()
-              << "\nthreads " << threadCount(static_cast<int>(::getpid())) << "\n";
+              << "\nthreads " << figures.threads << "\n";
+  } else if (what == "drag") {
+    const DragFigures figures = dragInPuzzle(std::stod(words.at(1)));
+    std::cout << "fps " << figures.framesPerSecond << "\ngap " << figures.longestGapMs << "\nshare "
+              << figures.coreShare << "\n";
   } else if (what == "startup") {
     drawFirstFrame();
     std::cout << std::setprecision(17) << "drawn " << monotonicSeconds() << "\n";

@@ -1,5 +1,6 @@
 #include "measures.h"
 
+#include <cmath>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -10,11 +11,14 @@
 #include "app/app.h"
 #include "content/design.h"
 #include "content/level_tables.h"
+#include "level/model/avatar.h"
+#include "level/model/common_level.h"
 #include "level/model/level_group.h"
 #include "level/play/game_scene.h"
 #include "platform/audio/audio_output.h"
 #include "platform/device/program_folders.h"
 #include "platform/display/gl/renderer.h"
+#include "platform/input/input.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
 #include "platform/window/event_pump.h"
@@ -263,7 +267,44 @@ StillFigures showStill(StillScreen screen, double seconds) {
   const double before = processorSeconds(static_cast<int>(::getpid()));
   const int drawn = runFor(Seconds(seconds));
   return {.coreShare = (processorSeconds(static_cast<int>(::getpid())) - before) / seconds,
-          .framesPerSecond = drawn / seconds};
+          .framesPerSecond = drawn / seconds,
+          .threads = threadCount(static_cast<int>(::getpid()))};
+}
+
+DragFigures dragInPuzzle(double seconds) {
+  constexpr double kReach = 300;  // content units each way
+  constexpr double kUnitsPerSecond = 600;
+  constexpr TouchId kFinger = 1;
+  Window window({.title = "Bramblewick"});
+  Driver driver(driverDef());
+  if (!reach(driver, StillScreen::puzzle)) throw std::runtime_error("the puzzle was not reached");
+  driver.wait(kSettle);
+  const Vec2 start = driver.game()->world().level().getCharGr().localToContent();
+
+  Runtime& runtime = driver.runtime();
+  FrameLoop frames(window, runtime);
+  runtime.input().postTouch(kFinger, TouchPhase::began, start);
+  const WallClock::time_point begun = WallClock::now();
+  const double before = processorSeconds(static_cast<int>(::getpid()));
+  std::vector<WallClock::time_point> shown;
+  for (WallClock::time_point now = begun;
+       now < begun + std::chrono::duration_cast<WallClock::duration>(Seconds(seconds)); now = WallClock::now()) {
+    // To and fro along a line through where the character stood.
+    const double travelled = Seconds(now - begun).count() * kUnitsPerSecond;
+    const double along = std::fmod(travelled, 4 * kReach);
+    const double offset = along < 2 * kReach ? along - kReach : 3 * kReach - along;
+    runtime.input().postTouch(kFinger, TouchPhase::moved, start + Vec2{offset, 0});
+    if (frames.step(now, false)) shown.push_back(WallClock::now());
+    std::this_thread::sleep_until(now + window.refreshPeriod() - 1ms);
+  }
+  runtime.input().postTouch(kFinger, TouchPhase::ended, start);
+  DragFigures figures{.framesPerSecond = static_cast<double>(shown.size()) / seconds,
+                      .coreShare = (processorSeconds(static_cast<int>(::getpid())) - before) / seconds};
+  for (std::size_t index = 1; index < shown.size(); ++index) {
+    figures.longestGapMs = std::max(figures.longestGapMs,
+                                    std::chrono::duration<double, std::milli>(shown[index] - shown[index - 1]).count());
+  }
+  return figures;
 }
 
 void drawFirstFrame() {

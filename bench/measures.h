@@ -68,7 +68,16 @@ enum class StillScreen { home, map, puzzle };
 struct StillFigures {
   double coreShare = 0;  // of one processor, by the whole process
   double framesPerSecond = 0;
+  int threads = 0;
 };
 StillFigures showStill(StillScreen screen, double seconds);
+
+// Drags the character to and fro in a puzzle, in a real window and in real time, and tells how evenly frames came.
+struct DragFigures {
+  double framesPerSecond = 0;
+  double longestGapMs = 0;  // between two frames shown
+  double coreShare = 0;
+};
+DragFigures dragInPuzzle(double seconds);
 
 }  // namespace bw::bench

@@ -8,8 +8,8 @@ namespace {
 // A full-size picture takes 8 MiB, so the limit is on memory; small films get the longer lead that a network needs.
 constexpr size_t kMaxWaitingBytes = 24 << 20;
 constexpr size_t kMinWaitingFrames = 3;
-// A file decodes far faster than it plays, so the next picture or two is all it needs to have ready.
-constexpr size_t kMostWaitingFromFile = 2;
+// A file decodes far faster than it plays, so the next picture is all it needs to have ready.
+constexpr size_t kMostWaitingFromFile = 1;
 
 }  // namespace
 

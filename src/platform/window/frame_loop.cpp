@@ -31,8 +31,10 @@ bool FrameLoop::step(WallClock::time_point now, bool isLost) {
   const bool isBetweenTicks = ticks == 0 && !isLost;
   const Renderer::Painted painted = renderer_.paint(pacer_.blend(), isBetweenTicks ? kSmoothMovePixels : 0);
   isMoving_ = painted.largestMove >= kSmoothMovePixels;
-  if (painted.drawn) window_.present();
-  return painted.drawn;
+  if (!painted.drawn) return false;
+  renderer_.show();
+  window_.present();
+  return true;
 }
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -71,6 +72,18 @@ void keepLibrariesLoaded() {
 #endif
 }
 
+// Through EGL, which the window uses on every desktop but where it is missing, a window may be asked to keep its
+// picture when it shows it.
+bool askToKeepPicture() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  EGLint behaviour = 0;
+  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Window::Window(const WindowDef& def) {
@@ -105,6 +118,7 @@ void Window::open(const WindowDef& def) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail("OpenGL ES 3 is not available");
   keepLibrariesLoaded();
+  keepsPicture_ = askToKeepPicture();
   if (def.offscreen) return;
 
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);

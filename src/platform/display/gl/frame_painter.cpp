@@ -257,7 +257,7 @@ void FramePainter::submitQuad(std::shared_ptr<Texture> texture, const Quad& quad
 void FramePainter::submit(std::shared_ptr<Texture> texture, bool shrunk, Piece piece) {
   state_.region->clip(triangles_);
   const Material material{std::move(texture), shrunk, state_.masks};
-  if (state_.target == screen_) record_->add(state_.node, material, triangles_);
+  if (state_.target == screen_) record_->add(state_.node, material, triangles_, screen_->enclose(triangles_));
   state_.target->add(material, triangles_, piece == Piece::quad);
   triangles_.clear();
 }

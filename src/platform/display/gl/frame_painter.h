@@ -19,7 +19,9 @@ struct PaintKit {
   Textures textures;
   TextAtlas texts;
   PoseHistory poses;
-  // What the last frame drawn holds.
+  // Where the back buffer does not keep it, the window's picture, which lasts from frame to frame.
+  std::shared_ptr<Texture> canvas;
+  // What the window's picture shows.
   FrameRecord shown;
 };
 

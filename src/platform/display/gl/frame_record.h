@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/display/gl/batcher.h"
@@ -11,23 +10,26 @@
 
 namespace bw::gl {
 
-// What one frame drew on the screen, piece by piece in the order of drawing, so that the next frame can tell whether
-// it would look any different. Two frames of the same pieces, drawn from textures that hold the same pixels, are the
-// same picture.
+// What one frame drew on the screen, piece by piece in the order of drawing, so that the next frame can tell which
+// pixels it would change. A pixel that only pieces alike in both frames cover, in the same order, comes out the same.
 class FrameRecord {
  public:
+  // Drawing a box again costs a pass over the batches that reach it, so a few large boxes beat many small ones.
+  static constexpr std::size_t kMostBoxes = 12;
+
   struct Change {
-    bool isChanged = false;
+    // They hold every pixel that may differ, and may overlap. None when the two pictures are the same.
+    std::vector<PixelBox> boxes;
     // How far, in pixels, a corner of a piece moved when nothing else about it changed.
     double largestMove = 0;
   };
 
-  // An empty record stands for a screen of unknown pixels, from which every frame differs.
+  // An empty record stands for a screen of unknown pixels, from which every frame differs everywhere.
   FrameRecord() = default;
   FrameRecord(int width, int height) : width_(width), height_(height) {}
 
-  // `from` is the node that drew it, by which pieces of two frames are paired to tell how far they moved.
-  void add(const void* from, const Material& material, std::span<const Vertex> triangles);
+  // `from` is the node that drew it, by which the pieces of two frames are paired.
+  void add(const void* from, const Material& material, std::span<const Vertex> triangles, const PixelBox& box);
   // Notes what the textures hold now. Call once the frame is complete, as drawing it may write to them. Until then
   // the record keeps the textures; after, it holds none, so that they go with what draws them.
   void seal();
@@ -47,6 +49,7 @@ class FrameRecord {
     MaskRows maskRows{};
     std::size_t first = 0;
     std::size_t count = 0;
+    PixelBox box;
   };
 
   enum class Likeness { same, moved, different };
