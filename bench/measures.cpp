@@ -12,6 +12,7 @@
 #include "content/design.h"
 #include "content/level_tables.h"
 #include "level/model/avatar.h"
+#include "level/model/block.h"
 #include "level/model/common_level.h"
 #include "level/model/level_group.h"
 #include "level/play/game_scene.h"
@@ -271,38 +272,43 @@ StillFigures showStill(StillScreen screen, double seconds) {
           .threads = threadCount(static_cast<int>(::getpid()))};
 }
 
-DragFigures dragInPuzzle(double seconds) {
-  constexpr double kReach = 300;  // content units each way
-  constexpr double kUnitsPerSecond = 600;
-  constexpr TouchId kFinger = 1;
+DragFigures replayInWindow(const Heaviest& puzzle) {
   Window window({.title = "Bramblewick"});
-  Driver driver(driverDef());
-  if (!reach(driver, StillScreen::puzzle)) throw std::runtime_error("the puzzle was not reached");
-  driver.wait(kSettle);
-  const Vec2 start = driver.game()->world().level().getCharGr().localToContent();
-
-  Runtime& runtime = driver.runtime();
-  FrameLoop frames(window, runtime);
-  runtime.input().postTouch(kFinger, TouchPhase::began, start);
-  const WallClock::time_point begun = WallClock::now();
-  const double before = processorSeconds(static_cast<int>(::getpid()));
+  std::unique_ptr<FrameLoop> frames;
+  Driver* self = nullptr;
   std::vector<WallClock::time_point> shown;
-  for (WallClock::time_point now = begun;
-       now < begun + std::chrono::duration_cast<WallClock::duration>(Seconds(seconds)); now = WallClock::now()) {
-    // To and fro along a line through where the character stood.
-    const double travelled = Seconds(now - begun).count() * kUnitsPerSecond;
-    const double along = std::fmod(travelled, 4 * kReach);
-    const double offset = along < 2 * kReach ? along - kReach : 3 * kReach - along;
-    runtime.input().postTouch(kFinger, TouchPhase::moved, start + Vec2{offset, 0});
-    if (frames.step(now, false)) shown.push_back(WallClock::now());
-    std::this_thread::sleep_until(now + window.refreshPeriod() - 1ms);
-  }
-  runtime.input().postTouch(kFinger, TouchPhase::ended, start);
+  double before = 0;
+  WallClock::time_point begun;
+  DriverDef def = driverDef();
+  // Each tick is followed by the two frames of a 60 Hz display, in real time, as the main loop would draw them.
+  def.ticked = [&](std::chrono::nanoseconds took) {
+    if (!isInGame(*self)) return;
+    if (!frames) {
+      frames = std::make_unique<FrameLoop>(window, self->runtime());
+      before = processorSeconds(static_cast<int>(::getpid()));
+      begun = WallClock::now();
+    }
+    const WallClock::time_point tick = WallClock::now() - took;
+    for (const double blend : {0.0, 0.5}) {
+      std::this_thread::sleep_until(tick + std::chrono::duration_cast<WallClock::duration>(kTick * blend));
+      if (frames->drawFrame(blend == 0, false, blend)) shown.push_back(WallClock::now());
+    }
+    std::this_thread::sleep_until(tick + std::chrono::duration_cast<WallClock::duration>(kTick));
+    frames->beforeTick();
+  };
+  Driver driver(def);
+  self = &driver;
+  const bool solved =
+      play(driver, {.chapter = puzzle.chapter, .mode = puzzle.mode, .seed = kSeed, .puzzle = puzzle.puzzle})
+          .succeeded();
+  const double seconds = Seconds(WallClock::now() - begun).count();
   DragFigures figures{.framesPerSecond = static_cast<double>(shown.size()) / seconds,
-                      .coreShare = (processorSeconds(static_cast<int>(::getpid())) - before) / seconds};
+                      .coreShare = (processorSeconds(static_cast<int>(::getpid())) - before) / seconds,
+                      .solved = solved};
   for (std::size_t index = 1; index < shown.size(); ++index) {
-    figures.longestGapMs = std::max(figures.longestGapMs,
-                                    std::chrono::duration<double, std::milli>(shown[index] - shown[index - 1]).count());
+    const double gap = std::chrono::duration<double, std::milli>(shown[index] - shown[index - 1]).count();
+    figures.gapsMs.add(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(gap)));
   }
   return figures;
 }

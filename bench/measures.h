@@ -72,12 +72,14 @@ struct StillFigures {
 };
 StillFigures showStill(StillScreen screen, double seconds);
 
-// Drags the character to and fro in a puzzle, in a real window and in real time, and tells how evenly frames came.
+// Plays the puzzle by touch, as measureFrames() does, but in a real window and drawing as the main loop does on a
+// 60 Hz display: a frame when a tick has changed the picture, and one between ticks while something moves fast.
 struct DragFigures {
   double framesPerSecond = 0;
-  double longestGapMs = 0;  // between two frames shown
+  Samples gapsMs;  // between two frames shown
   double coreShare = 0;
+  bool solved = false;
 };
-DragFigures dragInPuzzle(double seconds);
+DragFigures replayInWindow(const Heaviest& puzzle);
 
 }  // namespace bw::bench

@@ -21,15 +21,18 @@ bool FrameLoop::step(WallClock::time_point now, bool isLost) {
   const Device::Requests& requests = runtime_.device().requests();
   const int ticks = pacer_.advance(now - std::exchange(lastStart_, now));
   for (int left = ticks; left > 0 && !requests.exit; --left) {
-    renderer_.rememberPoses();
+    beforeTick();
     runtime_.tick();
   }
   if (requests.exit) return false;
+  return drawFrame(ticks > 0, isLost, pacer_.blend());
+}
 
+bool FrameLoop::drawFrame(bool hasTicked, bool isLost, double blend) {
   if (isLost) renderer_.forget();
-  if (ticks == 0 && !isMoving_ && !isLost) return false;
-  const bool isBetweenTicks = ticks == 0 && !isLost;
-  const Renderer::Painted painted = renderer_.paint(pacer_.blend(), isBetweenTicks ? kSmoothMovePixels : 0);
+  if (!hasTicked && !isMoving_ && !isLost) return false;
+  const bool isBetweenTicks = !hasTicked && !isLost;
+  const Renderer::Painted painted = renderer_.paint(blend, isBetweenTicks ? kSmoothMovePixels : 0);
   isMoving_ = painted.largestMove >= kSmoothMovePixels;
   if (!painted.drawn) return false;
   renderer_.show();

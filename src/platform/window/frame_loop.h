@@ -23,6 +23,12 @@ class FrameLoop {
   // `isLost` says that the window no longer shows the last frame. Returns whether a frame was presented.
   bool step(WallClock::time_point now, bool isLost);
 
+  // For a caller that runs the ticks itself: call before each tick,
+  void beforeTick() { renderer_.rememberPoses(); }
+  // and this for each display frame, saying whether a tick has run since the last. Returns whether a frame was
+  // presented.
+  bool drawFrame(bool hasTicked, bool isLost, double blend);
+
  private:
   Window& window_;
   Runtime& runtime_;

@@ -35,8 +35,9 @@ void runMainLoop(Window& window, Runtime& runtime) {
     }
     const WallClock::time_point frameStart = WallClock::now();
     const bool isLost = events.takeExposed() || std::exchange(wasSuspended, false);
-    frames.step(frameStart, isLost);
-    std::this_thread::sleep_until(frameStart + window.refreshPeriod() - kWakeEarly);
+    const bool isPresented = frames.step(frameStart, isLost);
+    // Without a frame to wait for, the loop keeps the display's own pace, and so do the ticks it runs.
+    std::this_thread::sleep_until(frameStart + window.refreshPeriod() - (isPresented ? kWakeEarly : Ms{0}));
   }
   runtime.device().system.emit(SystemEvent::exit);
 }
