@@ -295,6 +295,32 @@ TEST_F(RendererTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
   EXPECT_TRUE(renderer.paint().drawn) << "a window that lost its picture";
 }
 
+// Only the pixels that change are drawn again; the rest of the picture is kept from the frames before.
+TEST_F(RendererTest, DrawsAgainWhatChangesAndKeepsTheRest) {
+  Rect& red = square(stage, {400, 400}, 200, {1, 0, 0});
+  Rect& green = square(stage, {500, 400}, 200, {0, 1, 0});
+  Rect& white = square(stage, {1400, 1000}, 100);
+  draw();
+  EXPECT_THAT(at(450, 400), Is(kGreen)) << "the later on top";
+
+  white.x = 1700;
+  draw();
+  EXPECT_THAT(at(1400, 1000), Is(kBlack)) << "where it was";
+  EXPECT_THAT(at(1700, 1000), Is(kWhite));
+  EXPECT_THAT(at(350, 400), Is(kRed)) << "kept";
+
+  red.toFront();
+  draw();
+  EXPECT_THAT(at(450, 400), Is(kRed)) << "a change of order";
+  EXPECT_THAT(at(550, 400), Is(kGreen));
+
+  green.remove();
+  tick();
+  draw();
+  EXPECT_THAT(at(550, 400), Is(kBlack)) << "gone";
+  EXPECT_THAT(at(1700, 1000), Is(kWhite));
+}
+
 TEST_F(RendererTest, BetweenTicksDrawsOnlyWhatMovesFarEnough) {
   Rect& slow = square(stage, {200, 200}, 20);
   Rect& fast = square(stage, {800, 200}, 20);
