@@ -118,6 +118,10 @@ FrameRecord::Change FrameRecord::changeFrom(const FrameRecord& before) const {
     if (!isPaired[theirs]) add(before.pieces_[theirs].box);
   }
   change.boxes = join(std::move(boxes));
+  long area = 0;
+  PixelBox all;
+  for (const PixelBox& box : change.boxes) area += box.area(), all = all.with(box);
+  if (area > kMostShareInBoxes * width_ * height_) change.boxes = {all};
   return change;
 }
 

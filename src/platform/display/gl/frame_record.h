@@ -14,8 +14,10 @@ namespace bw::gl {
 // pixels it would change. A pixel that only pieces alike in both frames cover, in the same order, comes out the same.
 class FrameRecord {
  public:
-  // Drawing a box again costs a pass over the batches that reach it, so a few large boxes beat many small ones.
-  static constexpr std::size_t kMostBoxes = 12;
+  // Drawing a box again costs a pass over the batches that reach it, so a few large boxes beat many small ones, and
+  // one box beats boxes that cover much of the screen.
+  static constexpr std::size_t kMostBoxes = 6;
+  static constexpr double kMostShareInBoxes = 0.4;
 
   struct Change {
     // They hold every pixel that may differ, and may overlap. None when the two pictures are the same.
