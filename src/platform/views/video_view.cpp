@@ -15,6 +15,7 @@ using Seconds = std::chrono::duration<double>;
 VideoView::VideoView(Attach at, Vec2 centre, Size size) : Surface(at, size) {
   setPosition(centre);
   drawsOnTop = true;
+  keepsPixels = false;
   runtime().enterFrame.connect(*this, [this] { update(); });
 }
 

@@ -343,6 +343,18 @@ TEST_F(RendererTest, BetweenTicksDrawsOnlyWhatMovesFarEnough) {
   EXPECT_THAT(at(205, 200), Is(kWhite)) << "a frame asked for is drawn all the same";
 }
 
+TEST_F(RendererTest, ASurfaceThatLetsGoOfItsPixelsStillShowsThem) {
+  Surface& surface = stage.add<Surface>(Size{200, 200});
+  surface.setPosition({200, 200});
+  surface.keepsPixels = false;
+  surface.setPixels(paint(8, 8, [](int, int) { return Rgba{0, 200, 0, 255}; }));
+  draw();
+  EXPECT_TRUE(surface.pixels().empty());
+  renderer.forget();
+  draw();
+  EXPECT_THAT(at(200, 200), Is(Rgb{0, 200, 0}));
+}
+
 TEST_F(RendererTest, LoadsAPictureWhenFirstSeenAndFreesItWithItsLastNode) {
   writePlain("white.png", 4, {255, 255, 255, 255});
   Image& image = stage.add<Image>("white.png");
