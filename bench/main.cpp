@@ -20,10 +20,11 @@
 namespace bw::bench {
 namespace {
 
-constexpr const char* kUsage = "usage: bench [--quick] [--chapters 1,2,...]";
-// Software drawing takes as many threads as there are processors unless told; the machine is shared.
-constexpr const char* kDrawingThreads = "3";
+constexpr const char* kUsage = "usage: bench [--quick] [--chapters 1,2,...] | bench --beside PROGRAM [ARGUMENT...]";
 constexpr int kStartups = 3;
+constexpr double kStillSeconds = 8;
+// A peer's menu has had time to settle by then.
+constexpr auto kPeerSettles = std::chrono::seconds(10);
 
 struct Options {
   std::vector<int> chapters;
@@ -98,7 +99,7 @@ void measureChapters(const Options& options) {
       {"draw calls in a frame, most", "<= 40", [](double v) { return v <= 40; }, 0},
       {"replay of the chapter without a window (times real time)", ">= 100", [](double v) { return v >= 100; }, 0},
       {"building the chapter's game scene (s)", "< 0.3", [](double v) { return v < 0.3; }, 3},
-      {"peak resident memory in the level (MiB)", "< 240", [](double v) { return v < 240; }, 0},
+      {"peak resident memory in the level (MiB)", "< 200", [](double v) { return v < 200; }, 0},
   };
   std::vector<std::string> heads;
   for (const int chapter : options.chapters) {
@@ -146,11 +147,28 @@ double minimisedShare(double seconds) {
   return share(seconds);
 }
 
+std::map<std::string, std::string> measureStill(const char* screen, bool quick) {
+  auto figures = askChild({"still", screen, fixed(quick ? 2 : kStillSeconds, 0)});
+  std::cerr << screen << ": " << figures["share"] << " of a core, " << figures["fps"] << " frames drawn a second"
+            << std::endl;
+  return figures;
+}
+
 void measureGame(const Options& options) {
   const VirtualDisplay display;
   std::vector<Row> rows{
       {"start to the first drawn frame (s)", "< 0.4", [](double v) { return v < 0.4; }, 3},
       {"peak resident memory in the menus (MiB)", "< 200", [](double v) { return v < 200; }, 0},
+      {"peak during the splash above the settled home screen (MiB)", "<= 10", [](double v) { return v <= 10; }, 0},
+      {"processor on the home screen (% of a core)", "<= 100", [](double v) { return v <= 100; }, 0},
+      {"processor on the level map (% of a core)", "<= 100", [](double v) { return v <= 100; }, 0},
+      {"processor in a still puzzle (% of a core)", "<= 100", [](double v) { return v <= 100; }, 0},
+      {"frames drawn a second on the home screen", "<= 30", [](double v) { return v <= 30.5; }, 1},
+      {"frames drawn a second on the level map", "<= 30", [](double v) { return v <= 30.5; }, 1},
+      {"frames drawn a second in a still puzzle", "<= 30", [](double v) { return v <= 30.5; }, 1},
+      {"replaying a puzzle in a window: frames drawn a second", "", [](double) { return true; }, 1},
+      {"replaying a puzzle in a window: half of the waits between frames within (ms)", "<= 34",
+       [](double v) { return v <= 34; }, 1},
       {"minimised (% of a core)", "< 1", [](double v) { return v < 1; }, 2},
   };
   // The first start fills the graphics driver's cache of compiled shaders, as a player's first start would.
@@ -167,8 +185,51 @@ void measureGame(const Options& options) {
   auto menus = askChild({"menus", options.quick ? "1" : "3"});
   std::cerr << "the menus seen: " << menus["seen"] << std::endl;
   rows[1].add(std::stod(menus["peak"]));
-  rows[2].add(100 * minimisedShare(options.quick ? 2 : 10));
+  auto splash = askChild({"splash"});
+  std::cerr << "the splash peaks at " << splash["peak"] << " MiB; the home screen settles at " << splash["home"]
+            << " MiB" << std::endl;
+  rows[2].add(std::stod(splash["peak"]) - std::stod(splash["home"]));
+  const char* screens[] = {"home", "map", "puzzle"};
+  for (int index = 0; index < 3; ++index) {
+    auto still = measureStill(screens[index], options.quick);
+    rows[3 + index].add(100 * std::stod(still["share"]));
+    rows[6 + index].add(std::stod(still["fps"]));
+  }
+  auto drag = askChild({"replay", "1"});
+  std::cerr << "the replay in a window: " << drag["fps"] << " frames a second; waits between frames: half within "
+            << drag["median"] << " ms, 90% within " << drag["p90"] << " ms; " << drag["share"] << " of a core"
+            << std::endl;
+  rows[9].add(std::stod(drag["fps"]), drag["solved"] == "1");
+  rows[10].add(std::stod(drag["median"]), drag["solved"] == "1");
+  rows[11].add(100 * minimisedShare(options.quick ? 2 : 10));
   printTable(rows, {"game"});
+}
+
+// Another game's menu and this game's home screen, one after the other on one virtual display, measured alike.
+void measureBeside(const std::vector<std::string>& peer) {
+  const VirtualDisplay display;
+  double peerShare = 0;
+  double peerPeak = 0;
+  int peerThreads = 0;
+  {
+    const Companion running(peer);
+    std::this_thread::sleep_for(kPeerSettles);
+    const double before = processorSeconds(running.pid());
+    std::this_thread::sleep_for(Seconds(kStillSeconds));
+    peerShare = (processorSeconds(running.pid()) - before) / kStillSeconds;
+    peerPeak = peakResidentMiB(running.pid());
+    peerThreads = threadCount(running.pid());
+  }
+  auto home = measureStill("home", false);
+  auto splash = askChild({"splash"});
+  const double ours = std::stod(home["share"]);
+  const double oursPeak = std::max(std::stod(splash["peak"]), std::stod(home["peak"]));
+  std::cout << "| figure | Bramblewick's home screen | " << peer.front() << " | ratio |\n|---|---|---|---|\n";
+  std::cout << "| processor (% of a core) | " << fixed(100 * ours, 1) << " | " << fixed(100 * peerShare, 1) << " | "
+            << fixed(ours / peerShare, 3) << " |\n";
+  std::cout << "| peak resident memory (MiB) | " << fixed(oursPeak, 0) << " | " << fixed(peerPeak, 0) << " | "
+            << fixed(oursPeak / peerPeak, 2) << " |\n";
+  std::cout << "| threads | " << home["threads"] << " | " << peerThreads << " | |\n";
 }
 
 int runChild(const std::vector<std::string>& words) {
@@ -183,6 +244,20 @@ int runChild(const std::vector<std::string>& words) {
   } else if (what == "menus") {
     const std::string seen = visitMenus(std::stod(words.at(1)));
     std::cout << "seen " << seen << "\npeak " << peakResidentMiB() << "\n";
+  } else if (what == "splash") {
+    const SplashFigures figures = playSplash();
+    std::cout << "peak " << figures.peakMiB << "\nhome " << figures.homeMiB << "\n";
+  } else if (what == "still") {
+    const std::map<std::string, StillScreen> screens{
+        {"home", StillScreen::home}, {"map", StillScreen::map}, {"puzzle", StillScreen::puzzle}};
+    const StillFigures figures = showStill(screens.at(words.at(1)), std::stod(words.at(2)));
+    std::cout << "share " << figures.coreShare << "\nfps " << figures.framesPerSecond << "\npeak " << peakResidentMiB()
+              << "\nthreads " << figures.threads << "\n";
+  } else if (what == "replay") {
+    const DragFigures figures = replayInWindow(findHeaviest(std::stoi(words.at(1))));
+    std::cout << "fps " << figures.framesPerSecond << "\nmedian " << figures.gapsMs.percentile(0.5) << "\np90 "
+              << figures.gapsMs.percentile(0.9) << "\nshare " << figures.coreShare << "\nsolved " << figures.solved
+              << "\n";
   } else if (what == "startup") {
     drawFirstFrame();
     std::cout << std::setprecision(17) << "drawn " << monotonicSeconds() << "\n";
@@ -216,11 +291,16 @@ Options parseOptions(const std::vector<std::string>& words) {
 }
 
 int run(const std::vector<std::string>& words) {
-  ::setenv("LP_NUM_THREADS", kDrawingThreads, 0);
   if (!words.empty() && words.front() == "--child") return runChild({words.begin() + 1, words.end()});
-  const Options options = parseOptions(words);
   const ScratchHome home;
-  std::cout << "At " << kWidth << "x" << kHeight << ", software drawing on " << std::getenv("LP_NUM_THREADS")
+  if (!words.empty() && words.front() == "--beside") {
+    if (words.size() < 2) throw std::runtime_error(kUsage);
+    measureBeside({words.begin() + 1, words.end()});
+    return EXIT_SUCCESS;
+  }
+  const Options options = parseOptions(words);
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::cout << "At " << kWidth << "x" << kHeight << ", software drawing on " << (threads ? threads : "the game's")
             << " threads, ticks and frames " << (options.quick ? "as fast as they go" : "at the game's own rate")
             << ".\n\n";
   measureChapters(options);

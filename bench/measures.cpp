@@ -1,21 +1,29 @@
 #include "measures.h"
 
+#include <cmath>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/app.h"
 #include "content/design.h"
 #include "content/level_tables.h"
+#include "level/model/avatar.h"
+#include "level/model/block.h"
+#include "level/model/common_level.h"
 #include "level/model/level_group.h"
 #include "level/play/game_scene.h"
 #include "platform/audio/audio_output.h"
 #include "platform/device/program_folders.h"
 #include "platform/display/gl/renderer.h"
+#include "platform/input/input.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scenes.h"
 #include "platform/window/event_pump.h"
+#include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
 #include "playtest/driver.h"
 #include "playtest/replay.h"
@@ -29,6 +37,9 @@ using playtest::ReplayDef;
 using playtest::ReplayResult;
 
 constexpr std::uint64_t kSeed = 1;
+// A puzzle past the first, so that no ship brings the character in.
+constexpr PuzzleId kStillPuzzle{1, 2};
+constexpr Ms kSettle = 3s;
 // Halfway between two ticks, as most frames of a 60 Hz display are.
 constexpr double kBlend = 0.5;
 
@@ -60,6 +71,31 @@ struct Count {
 
   bool operator<(const Count& other) const { return std::pair{movable, nodes} < std::pair{other.movable, other.nodes}; }
 };
+
+bool passSplash(Driver& driver) {
+  Navigation& navigation = driver.app().navigation();
+  return driver.waitUntil([&] {
+    if (navigation.isCurrent(SceneId::splash)) driver.tap({});
+    return !navigation.isCurrent(SceneId::splash) && !driver.runtime().scenes().isChanging();
+  });
+}
+
+bool reach(Driver& driver, StillScreen screen) {
+  Navigation& navigation = driver.app().navigation();
+  const Scenes& scenes = driver.runtime().scenes();
+  const auto settled = [&] { return driver.waitUntil([&] { return !scenes.isChanging(); }); };
+  switch (screen) {
+    case StillScreen::home: return passSplash(driver);
+    case StillScreen::map:
+      if (!passSplash(driver)) return false;
+      navigation.onGoToCharacters();
+      if (!settled()) return false;
+      navigation.onChooseCharacter();
+      return driver.until(nameOfScene(SceneId::levels)) && settled();
+    case StillScreen::puzzle: return driver.openPuzzle(Difficulty::easy, kStillPuzzle);
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -188,6 +224,93 @@ std::string visitMenus(double secondsEach) {
   navigation.onGoToParents();
   look();
   return seen;
+}
+
+SplashFigures playSplash() {
+  Renderer* renderer = nullptr;
+  DriverDef def = driverDef();
+  def.ticked = [&](std::chrono::nanoseconds) {
+    renderer->draw(kBlend);
+    renderer->finish();
+    renderer->rememberPoses();
+  };
+  Driver driver(def);
+  renderer = &driver.renderer();
+  Navigation& navigation = driver.app().navigation();
+  // Played to its end, untouched.
+  if (!driver.waitUntil([&] { return !navigation.isCurrent(SceneId::splash); })) {
+    throw std::runtime_error("the splash does not end");
+  }
+  SplashFigures figures{.peakMiB = peakResidentMiB()};
+  driver.wait(kSettle * 2);
+  figures.homeMiB = residentMiB();
+  return figures;
+}
+
+StillFigures showStill(StillScreen screen, double seconds) {
+  // The pictures' textures belong to the window, which must outlast the game.
+  Window window({.title = "Bramblewick"});
+  Driver driver(driverDef());
+  if (!reach(driver, screen)) throw std::runtime_error("the screen to measure was not reached");
+  driver.wait(kSettle);
+
+  FrameLoop frames(window, driver.runtime());
+  const auto runFor = [&](Seconds time) {
+    int drawn = 0;
+    const WallClock::time_point end = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(time);
+    for (WallClock::time_point start = WallClock::now(); start < end; start = WallClock::now()) {
+      drawn += frames.step(start, false);
+      std::this_thread::sleep_until(start + window.refreshPeriod() - 1ms);
+    }
+    return drawn;
+  };
+  runFor(Seconds(1));
+  const double before = processorSeconds(static_cast<int>(::getpid()));
+  const int drawn = runFor(Seconds(seconds));
+  return {.coreShare = (processorSeconds(static_cast<int>(::getpid())) - before) / seconds,
+          .framesPerSecond = drawn / seconds,
+          .threads = threadCount(static_cast<int>(::getpid()))};
+}
+
+DragFigures replayInWindow(const Heaviest& puzzle) {
+  Window window({.title = "Bramblewick"});
+  std::unique_ptr<FrameLoop> frames;
+  Driver* self = nullptr;
+  std::vector<WallClock::time_point> shown;
+  double before = 0;
+  WallClock::time_point begun;
+  DriverDef def = driverDef();
+  // Each tick is followed by the two frames of a 60 Hz display, in real time, as the main loop would draw them.
+  def.ticked = [&](std::chrono::nanoseconds took) {
+    if (!isInGame(*self)) return;
+    if (!frames) {
+      frames = std::make_unique<FrameLoop>(window, self->runtime());
+      before = processorSeconds(static_cast<int>(::getpid()));
+      begun = WallClock::now();
+    }
+    const WallClock::time_point tick = WallClock::now() - took;
+    for (const double blend : {0.0, 0.5}) {
+      std::this_thread::sleep_until(tick + std::chrono::duration_cast<WallClock::duration>(kTick * blend));
+      if (frames->drawFrame(blend == 0, false, blend)) shown.push_back(WallClock::now());
+    }
+    std::this_thread::sleep_until(tick + std::chrono::duration_cast<WallClock::duration>(kTick));
+    frames->beforeTick();
+  };
+  Driver driver(def);
+  self = &driver;
+  const bool solved =
+      play(driver, {.chapter = puzzle.chapter, .mode = puzzle.mode, .seed = kSeed, .puzzle = puzzle.puzzle})
+          .succeeded();
+  const double seconds = Seconds(WallClock::now() - begun).count();
+  DragFigures figures{.framesPerSecond = static_cast<double>(shown.size()) / seconds,
+                      .coreShare = (processorSeconds(static_cast<int>(::getpid())) - before) / seconds,
+                      .solved = solved};
+  for (std::size_t index = 1; index < shown.size(); ++index) {
+    const double gap = std::chrono::duration<double, std::milli>(shown[index] - shown[index - 1]).count();
+    figures.gapsMs.add(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(gap)));
+  }
+  return figures;
 }
 
 void drawFirstFrame() {

@@ -55,4 +55,31 @@ std::string visitMenus(double secondsEach);
 // Starts the game in a real window, as the program does, and draws its first frame.
 void drawFirstFrame();
 
+// Plays the splash, drawing each tick, and gives the peak of resident memory while it played and the resident
+// memory once the home screen has stood for a while.
+struct SplashFigures {
+  double peakMiB = 0;
+  double homeMiB = 0;
+};
+SplashFigures playSplash();
+
+// A still screen shown in a real window, in real time, as the game's main loop shows it.
+enum class StillScreen { home, map, puzzle };
+struct StillFigures {
+  double coreShare = 0;  // of one processor, by the whole process
+  double framesPerSecond = 0;
+  int threads = 0;
+};
+StillFigures showStill(StillScreen screen, double seconds);
+
+// Plays the puzzle by touch, as measureFrames() does, but in a real window and drawing as the main loop does on a
+// 60 Hz display: a frame when a tick has changed the picture, and one between ticks while something moves fast.
+struct DragFigures {
+  double framesPerSecond = 0;
+  Samples gapsMs;  // between two frames shown
+  double coreShare = 0;
+  bool solved = false;
+};
+DragFigures replayInWindow(const Heaviest& puzzle);
+
 }  // namespace bw::bench

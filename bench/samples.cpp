@@ -8,12 +8,33 @@
 
 namespace bw::bench {
 
-double peakResidentMiB() {
-  std::ifstream status("/proc/self/status");
+namespace {
+
+// A number from a line of /proc/PID/status, such as "VmHWM:", or 0.
+double statusField(const std::string& pid, const std::string& field) {
+  std::ifstream status("/proc/" + pid + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size()));
   }
   return 0;
+}
+
+}  // namespace
+
+double peakResidentMiB() {
+  return statusField("self", "VmHWM:") / 1024;
+}
+
+double residentMiB() {
+  return statusField("self", "VmRSS:") / 1024;
+}
+
+double peakResidentMiB(int pid) {
+  return statusField(std::to_string(pid), "VmHWM:") / 1024;
+}
+
+int threadCount(int pid) {
+  return static_cast<int>(statusField(std::to_string(pid), "Threads:"));
 }
 
 double processorSeconds(int pid) {

@@ -32,6 +32,11 @@ class Samples {
 
 // The most resident memory this process has had, in MiB.
 double peakResidentMiB();
+// The resident memory of this process now, in MiB.
+double residentMiB();
+// Of another process, in MiB; 0 once it is gone.
+double peakResidentMiB(int pid);
+int threadCount(int pid);
 
 // Seconds of processor time that a process has used so far, or a negative number once it is gone.
 double processorSeconds(int pid);

@@ -83,6 +83,27 @@ TEST_F(Videos, PlayerLoopsALocalFilmOnTheGameClock) {
   EXPECT_EQ(plays, 3);
 }
 
+// A picture larger than it is shown would only take memory: the splash's would take 8 MiB each.
+TEST_F(Videos, AFilmOfTheGameIsDecodedAtTheSizeItIsShownAndNoLarger) {
+  struct Case {
+    const char* film;
+    Size size;
+    double scale;
+    Size pictures;
+  };
+  // A content unit is half a pixel here.
+  for (const Case& each : {Case{kFilm, {640, 480}, 1, {320, 240}}, Case{kFilm, {640, 480}, 4, {640, 480}},
+                           Case{"misc/navSplash/splash.mp4", {1920, 1080}, 1536.0 / 1080, {1365, 768}}}) {
+    auto& view = runtime.stage().add<VideoView>(Vec2{1024, 768}, each.size);
+    view.setScale(each.scale);
+    view.load(each.film);
+    view.play();
+    EXPECT_TRUE(runUntil([&] { return view.filmSize() != Size{}; })) << each.film;
+    EXPECT_EQ(view.filmSize(), each.pictures) << each.film << " at " << each.scale;
+    view.remove();
+  }
+}
+
 TEST_F(Videos, PlayerGivesUpOnAMissingFilmWithoutShowingIt) {
   std::vector<bool> results;
   auto& player = runtime.stage().add<VideoPlayer>(VideoPlayerDef{.file = "absent.mp4", .y = 500});

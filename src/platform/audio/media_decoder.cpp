@@ -9,7 +9,9 @@ extern "C" {
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <mutex>
+#include <utility>
 
 #include "platform/device/device.h"
 
@@ -79,10 +81,12 @@ Track openTrack(AVFormatContext& input, AVMediaType type) {
 
 class FfmpegDecoder final : public MediaDecoder {
  public:
-  FfmpegDecoder(Input input, bool withPictures)
+  FfmpegDecoder(Input input, const MediaSource& source)
       : input_(std::move(input)),
+        shownWidth_(source.shownWidth),
+        shownHeight_(source.shownHeight),
         sound_(openTrack(*input_, AVMEDIA_TYPE_AUDIO)),
-        pictures_(withPictures ? openTrack(*input_, AVMEDIA_TYPE_VIDEO) : Track{}) {}
+        pictures_(source.withPictures ? openTrack(*input_, AVMEDIA_TYPE_VIDEO) : Track{}) {}
 
   double seconds() const override {
     return static_cast<double>(std::max<std::int64_t>(input_->duration, 0)) / AV_TIME_BASE;
@@ -147,11 +151,21 @@ class FfmpegDecoder final : public MediaDecoder {
     pcm.samples.insert(pcm.samples.end(), first, first + std::ptrdiff_t{converted->nb_samples} * channels_);
   }
 
-  void appendPicture(std::vector<VideoFrame>& frames) {
+  // A picture larger than it is shown takes memory for nothing, and the film's pictures wait in memory.
+  std::pair<int, int> sizeToMake() const {
     const int width = frame_->width;
     const int height = frame_->height;
-    scaler_.reset(sws_getCachedContext(scaler_.release(), width, height, static_cast<AVPixelFormat>(frame_->format),
-                                       width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (shownWidth_ <= 0 || shownHeight_ <= 0 || width <= 0 || height <= 0) return {width, height};
+    const double scale = std::min(1.0, std::max(1.0 * shownWidth_ / width, 1.0 * shownHeight_ / height));
+    return {std::max(1, static_cast<int>(std::lround(width * scale))),
+            std::max(1, static_cast<int>(std::lround(height * scale)))};
+  }
+
+  void appendPicture(std::vector<VideoFrame>& frames) {
+    const auto [width, height] = sizeToMake();
+    scaler_.reset(sws_getCachedContext(scaler_.release(), frame_->width, frame_->height,
+                                       static_cast<AVPixelFormat>(frame_->format), width, height, AV_PIX_FMT_RGBA,
+                                       SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) return;
 
     VideoFrame& picture = frames.emplace_back(VideoFrame{.seconds = dueSeconds(), .width = width, .height = height});
@@ -159,7 +173,7 @@ class FfmpegDecoder final : public MediaDecoder {
     picture.rgba.resize(size + kScalerOverrunBytes);
     const std::array<std::uint8_t*, 4> planes{picture.rgba.data()};
     const std::array<int, 4> strides{width * kBytesPerPixel};
-    sws_scale(scaler_.get(), frame_->data, frame_->linesize, 0, height, planes.data(), strides.data());
+    sws_scale(scaler_.get(), frame_->data, frame_->linesize, 0, frame_->height, planes.data(), strides.data());
     picture.rgba.resize(size);
   }
 
@@ -170,6 +184,8 @@ class FfmpegDecoder final : public MediaDecoder {
   }
 
   Input input_;
+  int shownWidth_;
+  int shownHeight_;
   Track sound_;
   Track pictures_;
   Handle<AVPacket, av_packet_free> packet_{av_packet_alloc()};
@@ -187,7 +203,7 @@ std::unique_ptr<MediaDecoder> MediaDecoder::open(const MediaSource& source) {
   if (source.remote && !isWebAddress(source.location)) return nullptr;
   Input input = openInput(source);
   if (!input) return nullptr;
-  auto decoder = std::make_unique<FfmpegDecoder>(std::move(input), source.withPictures);
+  auto decoder = std::make_unique<FfmpegDecoder>(std::move(input), source);
   if (!decoder->hasSound() && !decoder->hasPictures()) return nullptr;
   return decoder;
 }

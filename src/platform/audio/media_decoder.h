@@ -35,7 +35,11 @@ struct MediaSource {
   std::string location;  // A file's full path, or an address when `remote`.
   bool remote = false;   // Only http and https are followed, and certificates are verified.
   bool withPictures = false;
-  std::string caFile;                         // A certificate to trust in place of the system's.
+  std::string caFile;  // A certificate to trust in place of the system's.
+  // When given, pictures are made only as large as it takes to cover this many pixels, keeping their shape, and
+  // never larger than the film's own.
+  int shownWidth = 0;
+  int shownHeight = 0;
   const std::atomic<bool>* cancel = nullptr;  // Set from any thread to make a blocked call fail.
 };
 

@@ -20,14 +20,21 @@ class Surface : public Drawable {
     bool isCurrent = false;
   };
   mutable Upload upload;
+  // Off, the pixels are let go once they are on the graphics card. A film's next picture soon replaces them, and
+  // until then a copy would only take memory.
+  bool keepsPixels = true;
 
   const Bitmap& pixels() const { return pixels_; }
+  // Called once they are on the graphics card.
+  void uploaded() const {
+    if (!keepsPixels) pixels_ = {};
+  }
   // Empty pixels are drawn as nothing. They are sharpest at size() times the screen's pixelsPerUnit().
   void setPixels(Bitmap pixels);
   void paint(Painter& painter) const override;
 
  private:
-  Bitmap pixels_;
+  mutable Bitmap pixels_;
 };
 
 }  // namespace bw

@@ -8,10 +8,12 @@ namespace {
 // A full-size picture takes 8 MiB, so the limit is on memory; small films get the longer lead that a network needs.
 constexpr size_t kMaxWaitingBytes = 24 << 20;
 constexpr size_t kMinWaitingFrames = 3;
+// A file decodes far faster than it plays, so the next picture is all it needs to have ready.
+constexpr size_t kMostWaitingFromFile = 1;
 
 }  // namespace
 
-VideoFeed::VideoFeed(MediaSource source, std::unique_ptr<MediaDecoder> opened) {
+VideoFeed::VideoFeed(MediaSource source, std::unique_ptr<MediaDecoder> opened) : isFromFile_(!source.remote) {
   source.cancel = &stop_;
   thread_ = std::thread(&VideoFeed::run, this, std::move(source), std::move(opened));
 }
@@ -64,8 +66,9 @@ void VideoFeed::store(DecodedMedia piece) {
     frames_.push_back(std::move(frame));
   }
   roomOrStop_.wait(lock, [this] {
-    return stop_ || frames_.size() < kMinWaitingFrames ||
-           frames_.size() * frames_.back().rgba.size() < kMaxWaitingBytes;
+    if (stop_ || frames_.empty()) return true;
+    if (isFromFile_) return frames_.size() < kMostWaitingFromFile;
+    return frames_.size() < kMinWaitingFrames || frames_.size() * frames_.back().rgba.size() < kMaxWaitingBytes;
   });
 }
 

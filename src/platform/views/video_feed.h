@@ -37,6 +37,7 @@ class VideoFeed {
   void run(const MediaSource& source, std::unique_ptr<MediaDecoder> decoder);
   void store(DecodedMedia piece);
 
+  const bool isFromFile_;
   std::mutex mutex_;
   std::condition_variable roomOrStop_;
   std::deque<VideoFrame> frames_;

@@ -1,5 +1,7 @@
 #include "platform/views/video_view.h"
 
+#include <cmath>
+
 #include "platform/audio/audio_output.h"
 #include "platform/audio/mixer.h"
 #include "platform/net/network.h"
@@ -13,13 +15,20 @@ using Seconds = std::chrono::duration<double>;
 VideoView::VideoView(Attach at, Vec2 centre, Size size) : Surface(at, size) {
   setPosition(centre);
   drawsOnTop = true;
+  keepsPixels = false;
   runtime().enterFrame.connect(*this, [this] { update(); });
 }
 
 VideoView::~VideoView() = default;
 
 void VideoView::load(std::string_view path) {
-  source_ = {.location = runtime().files().path(path, Directory::resource), .withPictures = true};
+  // A film of the game's own is shown where it was put, so it need be no sharper than that.
+  const Bounds shown = contentBounds();
+  const double pixelsPerUnit = runtime().screen().pixelsPerUnit();
+  source_ = {.location = runtime().files().path(path, Directory::resource),
+             .withPictures = true,
+             .shownWidth = static_cast<int>(std::lround(shown.width() * pixelsPerUnit)),
+             .shownHeight = static_cast<int>(std::lround(shown.height() * pixelsPerUnit))};
   announced_ = false;
   open();
   if (state_ == State::unplayable) runtime().log().missingAsset(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/core/geometry.h"
 #include "platform/core/time.h"
@@ -25,6 +26,8 @@ class EventPump {
 
   // While the window is minimised.
   bool isSuspended() const { return suspended_; }
+  // Whether the desktop has lost what the window showed, or resized it, since the last call.
+  bool takeExposed() { return std::exchange(isExposed_, false); }
 
  private:
   void handle(const SDL_Event& event);
@@ -45,6 +48,7 @@ class EventPump {
   bool suspended_ = false;
   // The key that last switched to or from the full screen, until it is released.
   int fullScreenKey_ = 0;
+  bool isExposed_ = true;
 };
 
 }  // namespace bw

@@ -3,10 +3,9 @@
 #include <thread>
 #include <utility>
 
-#include "platform/display/gl/renderer.h"
 #include "platform/runtime.h"
 #include "platform/window/event_pump.h"
-#include "platform/window/tick_pacer.h"
+#include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
 
 namespace bw {
@@ -22,28 +21,23 @@ constexpr Ms kWakeEarly = 1ms;
 }  // namespace
 
 void runMainLoop(Window& window, Runtime& runtime) {
-  Renderer renderer(window, runtime);
+  FrameLoop frames(window, runtime);
   EventPump events(window, runtime);
-  TickPacer pacer;
   const Device::Requests& requests = runtime.device().requests();
 
-  WallClock::time_point frameStart = WallClock::now();
+  bool wasSuspended = false;
   while (!requests.exit) {
     events.pump();
     if (events.isSuspended()) {
+      wasSuspended = true;
       EventPump::waitForEvent(kLongestSleep);
       continue;
     }
-    const WallClock::time_point lastStart = std::exchange(frameStart, WallClock::now());
-    for (int ticks = pacer.advance(frameStart - lastStart); ticks > 0 && !requests.exit; --ticks) {
-      renderer.rememberPoses();
-      runtime.tick();
-    }
-    if (requests.exit) break;
-
-    renderer.draw(pacer.blend());
-    window.present();
-    std::this_thread::sleep_until(frameStart + window.refreshPeriod() - kWakeEarly);
+    const WallClock::time_point frameStart = WallClock::now();
+    const bool isLost = events.takeExposed() || std::exchange(wasSuspended, false);
+    const bool isPresented = frames.step(frameStart, isLost);
+    // Without a frame to wait for, the loop keeps the display's own pace, and so do the ticks it runs.
+    std::this_thread::sleep_until(frameStart + window.refreshPeriod() - (isPresented ? kWakeEarly : Ms{0}));
   }
   runtime.device().system.emit(SystemEvent::exit);
 }

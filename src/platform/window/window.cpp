@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
@@ -20,6 +21,9 @@ constexpr PixelSize kAssumedDesktop{1280, 800};
 // A window's frame is not known before the window is shown.
 constexpr PixelSize kRoomForFrame{8, 48};
 constexpr int kAssumedRefreshRate = 60;
+// Drawing in software otherwise starts two threads for each processor, which mostly wait on each other; the game
+// draws at most one frame a display refresh, and this many share that work well.
+constexpr const char* kSoftwareDrawingThreads = "2";
 
 [[noreturn]] void fail(const char* what) {
   std::string reason = SDL_GetError();
@@ -44,6 +48,7 @@ void setIcon(SDL_Window* window, const std::string& icon) {
 }
 
 void chooseDriver(bool offscreen) {
+  ::setenv("LP_NUM_THREADS", kSoftwareDrawingThreads, 0);
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nothing reads the events of such a window, so a signal turned into one would be lost.
@@ -84,6 +89,18 @@ void keepLibrariesLoaded() {
 #endif
 }
 
+// Through EGL, which the window uses on every desktop but where it is missing, a window may be asked to keep its
+// picture when it shows it.
+bool askToKeepPicture() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  EGLint behaviour = 0;
+  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Window::Window(const WindowDef& def) {
@@ -119,6 +136,7 @@ void Window::open(const WindowDef& def) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail("OpenGL ES 3 is not available");
   keepLibrariesLoaded();
+  keepsPicture_ = askToKeepPicture();
   if (def.offscreen) return;
 
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);

@@ -55,6 +55,9 @@ class Window {
   void makeCurrent();
   // Shows the back buffer.
   void present();
+  // Whether the back buffer still holds what it showed once it has been shown, so that a frame need only draw what
+  // changes.
+  bool keepsPicture() const { return keepsPicture_; }
 
  private:
   void open(const WindowDef& def);
@@ -62,6 +65,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool keepsPicture_ = false;
 };
 
 // The largest size within `room` whose shape lies between 4:3 and 16:9.

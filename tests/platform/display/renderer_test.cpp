@@ -316,6 +316,98 @@ TEST_F(RendererTest, ASurfaceShowsItsLatestPixels) {
   }
 }
 
+// A frame that would look as the last one did is not drawn, and whatever changes a pixel is drawn.
+TEST_F(RendererTest, DrawsAFrameOnlyWhenItWouldLookDifferent) {
+  Rect& rect = square(stage, {200, 200}, 20);
+  Text& label = stage.add<Text>(TextDef{.text = "12", .x = 1000, .y = 600, .fontSize = 120});
+  Surface& surface = stage.add<Surface>(Size{200, 200});
+  surface.setPosition({1500, 1000});
+  surface.setPixels(paint(8, 8, [](int, int) { return Rgba{0, 90, 0, 255}; }));
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"a move of a unit", [&] { rect.x += 1; }},
+      {"a fill",
+       [&] {
+         rect.fill = {1, 0, 0};
+       }},
+      {"a turn", [&] { rect.rotation = 10; }},
+      {"a text of the same size", [&] { label.setText("13"); }},
+      {"new pixels of the same size",
+       [&] { surface.setPixels(paint(8, 8, [](int, int) {
+               return Rgba{0, 91, 0, 255};
+             })); }},
+      {"a node hidden", [&] { rect.isVisible = false; }},
+      {"a node shown again", [&] { rect.isVisible = true; }},
+  };
+  EXPECT_TRUE(renderer.paint().drawn) << "the first frame";
+  for (const auto& [change, make] : changes) {
+    EXPECT_FALSE(renderer.paint().drawn) << "before " << change;
+    make();
+    EXPECT_TRUE(renderer.paint().drawn) << change;
+  }
+  renderer.forget();
+  EXPECT_TRUE(renderer.paint().drawn) << "a window that lost its picture";
+}
+
+// Only the pixels that change are drawn again; the rest of the picture is kept from the frames before.
+TEST_F(RendererTest, DrawsAgainWhatChangesAndKeepsTheRest) {
+  Rect& red = square(stage, {400, 400}, 200, {1, 0, 0});
+  Rect& green = square(stage, {500, 400}, 200, {0, 1, 0});
+  Rect& white = square(stage, {1400, 1000}, 100);
+  draw();
+  EXPECT_THAT(at(450, 400), Is(kGreen)) << "the later on top";
+
+  white.x = 1700;
+  draw();
+  EXPECT_THAT(at(1400, 1000), Is(kBlack)) << "where it was";
+  EXPECT_THAT(at(1700, 1000), Is(kWhite));
+  EXPECT_THAT(at(350, 400), Is(kRed)) << "kept";
+
+  red.toFront();
+  draw();
+  EXPECT_THAT(at(450, 400), Is(kRed)) << "a change of order";
+  EXPECT_THAT(at(550, 400), Is(kGreen));
+
+  green.remove();
+  tick();
+  draw();
+  EXPECT_THAT(at(550, 400), Is(kBlack)) << "gone";
+  EXPECT_THAT(at(1700, 1000), Is(kWhite));
+}
+
+TEST_F(RendererTest, BetweenTicksDrawsOnlyWhatMovesFarEnough) {
+  Rect& slow = square(stage, {200, 200}, 20);
+  Rect& fast = square(stage, {800, 200}, 20);
+  renderer.rememberPoses();
+  slow.x += 4;   // two pixels in the tick, one in half of it
+  fast.x += 40;  // twenty pixels
+  ASSERT_TRUE(renderer.paint(0).drawn);
+  Renderer::Painted between = renderer.paint(0.5, 2);
+  EXPECT_TRUE(between.drawn);
+  EXPECT_NEAR(between.largestMove, 10, 0.01);
+
+  renderer.rememberPoses();
+  slow.x += 4;
+  fast.x += 0;
+  ASSERT_TRUE(renderer.paint(0).drawn);
+  between = renderer.paint(0.5, 2);
+  EXPECT_FALSE(between.drawn) << "a pixel is not worth a frame";
+  EXPECT_NEAR(between.largestMove, 1, 0.01);
+  draw(0.5);
+  EXPECT_THAT(at(205, 200), Is(kWhite)) << "a frame asked for is drawn all the same";
+}
+
+TEST_F(RendererTest, ASurfaceThatLetsGoOfItsPixelsStillShowsThem) {
+  Surface& surface = stage.add<Surface>(Size{200, 200});
+  surface.setPosition({200, 200});
+  surface.keepsPixels = false;
+  surface.setPixels(paint(8, 8, [](int, int) { return Rgba{0, 200, 0, 255}; }));
+  draw();
+  EXPECT_TRUE(surface.pixels().empty());
+  renderer.forget();
+  draw();
+  EXPECT_THAT(at(200, 200), Is(Rgb{0, 200, 0}));
+}
+
 TEST_F(RendererTest, LoadsAPictureWhenFirstSeenAndFreesItWithItsLastNode) {
   writePlain("white.png", 4, {255, 255, 255, 255});
   Image& image = stage.add<Image>("white.png");

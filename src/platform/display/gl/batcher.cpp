@@ -12,11 +12,6 @@ int cellsFor(int pixels) {
   return (pixels + kCellPixels - 1) / kCellPixels;
 }
 
-PixelBox unite(const PixelBox& a, const PixelBox& b) {
-  if (a.empty()) return b;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 Batcher::Batcher(int width, int height)
@@ -29,7 +24,7 @@ Batcher::Batcher(int width, int height)
 void Batcher::add(const Material& material, std::span<const Vertex> triangles, bool isOneQuad) {
   const PixelBox box = enclose(triangles);
   if (box.empty()) return;
-  covered_ = unite(covered_, box);
+  covered_ = covered_.with(box);
 
   const auto eachRow = [&](auto& grid, auto visit) {
     for (int row = box.top / kCellPixels; row < cellsFor(box.bottom); ++row) {
@@ -47,8 +42,9 @@ void Batcher::add(const Material& material, std::span<const Vertex> triangles, b
     std::fill(first, last, true);
   });
 
-  std::vector<Vertex>& target = batches_[index].triangles;
-  target.insert(target.end(), triangles.begin(), triangles.end());
+  Batch& batch = batches_[index];
+  batch.triangles.insert(batch.triangles.end(), triangles.begin(), triangles.end());
+  batch.box = batch.box.with(box);
 }
 
 // Runs of covered cells along each row, each run joined to the box above it when they span the same columns.

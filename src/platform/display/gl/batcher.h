@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -41,6 +42,17 @@ struct PixelBox {
   int left = 0, top = 0, right = 0, bottom = 0;
 
   bool empty() const { return left >= right || top >= bottom; }
+  long area() const { return empty() ? 0 : static_cast<long>(right - left) * (bottom - top); }
+  bool overlaps(const PixelBox& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  // The smallest box that holds both.
+  PixelBox with(const PixelBox& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
 };
 
 // Sorts the triangles of one render target into as few draw calls as it can. A piece joins an earlier batch of its
@@ -50,6 +62,8 @@ class Batcher {
   struct Batch {
     Material material;
     std::vector<Vertex> triangles;
+    // Encloses the triangles.
+    PixelBox box;
   };
 
   Batcher(int width, int height);
@@ -60,13 +74,14 @@ class Batcher {
   const std::vector<Batch>& batches() const { return batches_; }
   // Encloses everything added.
   PixelBox covered() const { return covered_; }
+  // The box of these triangles within the target.
+  PixelBox enclose(std::span<const Vertex> triangles) const;
   // Whether a pixel may have been drawn twice, judged by the coarse grid.
   bool hasOverlaps() const { return hasOverlaps_; }
   // Boxes that do not overlap and together hold everything added, closer to its shape than covered() is.
   std::vector<PixelBox> coveredBoxes() const;
 
  private:
-  PixelBox enclose(std::span<const Vertex> triangles) const;
   int batchFor(const Material& material, int earliest);
 
   int width_;

@@ -64,19 +64,20 @@ FramePainter::FramePainter(PaintKit& kit, Runtime& runtime, int width, int heigh
       blend_(blend),
       contentToPixels_(contentToWindow(runtime.screen(), {1.0 * width, 1.0 * height})) {}
 
-int FramePainter::paint() {
-  Batcher screen(width_, height_);
+int FramePainter::paint(Batcher& screen, FrameRecord& record) {
+  screen_ = &screen;
+  record_ = &record;
   const Region visible(contentToPixels_.apply(runtime_.screen().visibleArea()));
   state_ = {.toPixels = contentToPixels_, .region = &visible, .target = &screen};
   paintChildren(runtime_.stage());
   // By index: such a node may have more of them below it.
   for (size_t i = 0; i < onTop_.size(); ++i) {
     const auto [node, place] = onTop_[i];
-    state_ = {.toPixels = place.toPixels, .alpha = place.alpha, .region = &visible, .target = &screen};
+    state_ = {.toPixels = place.toPixels, .alpha = place.alpha, .region = &visible, .target = &screen, .node = node};
     node->paint(*this);
   }
   state_ = {};
-  return drawCalls_ + kit_.pipeline.drawToScreen(screen, width_, height_);
+  return drawCalls_;
 }
 
 void FramePainter::paintChildren(const Group& group) {
@@ -89,6 +90,7 @@ void FramePainter::paintChildren(const Group& group) {
     const PoseHistory::Placement placement = kit_.poses.placement(child, blend_);
     state_.toPixels = toPixels * placement.transform;
     state_.alpha = alpha * std::min(placement.alpha, 1.0);
+    state_.node = &child;
     if (!isDrawable(state_.toPixels)) continue;
     if (child.drawsOnTop) {
       onTop_.emplace_back(&child, state_);
@@ -158,6 +160,7 @@ void FramePainter::paintAsOne(const Group& group) {
 
   std::shared_ptr<Texture> layer = kit_.textures.layer(width_, height_);
   drawCalls_ += kit_.pipeline.drawToTexture(content, *layer);
+  layer->markDrawn();
   // Only where the layer holds something: elsewhere it is clear, and a software rasteriser pays for every pixel.
   const Affine pixelsToUv = toUnitSquare({1.0 * width_, 1.0 * height_});
   const Tint tint = tintOf({}, state_.alpha, BlendMode::normal);
@@ -266,7 +269,9 @@ void FramePainter::submitQuad(std::shared_ptr<Texture> texture, const Quad& quad
 
 void FramePainter::submit(std::shared_ptr<Texture> texture, bool shrunk, Piece piece) {
   state_.region->clip(triangles_);
-  state_.target->add({std::move(texture), shrunk, state_.masks}, triangles_, piece == Piece::quad);
+  const Material material{std::move(texture), shrunk, state_.masks};
+  if (state_.target == screen_) record_->add(state_.node, material, triangles_, screen_->enclose(triangles_));
+  state_.target->add(material, triangles_, piece == Piece::quad);
   triangles_.clear();
 }
 

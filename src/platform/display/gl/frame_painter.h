@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/gl/frame_record.h"
 #include "platform/display/gl/mesh.h"
 #include "platform/display/gl/pipeline.h"
 #include "platform/display/gl/region.h"
@@ -18,6 +19,10 @@ struct PaintKit {
   Textures textures;
   TextAtlas texts;
   PoseHistory poses;
+  // Where the back buffer does not keep it, the window's picture, which lasts from frame to frame.
+  std::shared_ptr<Texture> canvas;
+  // What the window's picture shows.
+  FrameRecord shown;
 };
 
 // Draws one frame: walks the display list, leaves out what cannot be seen and batches the rest.
@@ -25,8 +30,9 @@ class FramePainter final : private Painter {
  public:
   FramePainter(PaintKit& kit, Runtime& runtime, int width, int height, double blend);
 
-  // Returns the number of draw calls.
-  int paint();
+  // Fills `screen`, which is of the painter's size, and `record` with what it holds, and draws what lies in texture
+  // layers. Returns the number of draw calls that took.
+  int paint(Batcher& screen, FrameRecord& record);
 
  private:
   // What a node inherits from the groups around it.
@@ -36,6 +42,8 @@ class FramePainter final : private Painter {
     const Region* region = nullptr;
     std::shared_ptr<const MaskChain> masks;
     Batcher* target = nullptr;
+    // The node being drawn.
+    const Node* node = nullptr;
   };
   class Scope;
 
@@ -70,6 +78,8 @@ class FramePainter final : private Painter {
   double blend_;
   Affine contentToPixels_;
   State state_;
+  Batcher* screen_ = nullptr;
+  FrameRecord* record_ = nullptr;
   // The piece being built, until submit().
   std::vector<Vertex> triangles_;
   // The nodes that draw on top, held back until the rest is done.

@@ -128,42 +128,76 @@ Pipeline::~Pipeline() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-int Pipeline::drawToScreen(const Batcher& batcher, int width, int height) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+int Pipeline::drawToScreen(const Batcher& batcher, int width, int height, std::span<const PixelBox> boxes,
+                           Texture* canvas) {
+  if (canvas) {
+    bindTarget(GL_FRAMEBUFFER, *canvas);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+  }
+  prepare(batcher);
+  // A canvas is drawn as the screen is, whose first row is its bottom, so that it is copied straight.
+  const std::array toClip{2.0F / static_cast<float>(width), -2.0F / static_cast<float>(height), -1.0F, 1.0F};
+  glEnable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  return draw(batcher, {2.0F / static_cast<float>(width), -2.0F / static_cast<float>(height), -1, 1});
+  int calls = 0;
+  for (const PixelBox& box : boxes) {
+    glScissor(box.left, height - box.bottom, box.right - box.left, box.bottom - box.top);
+    glClear(GL_COLOR_BUFFER_BIT);
+    calls += draw(batcher, toClip, &box);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  if (canvas) canvas->markDrawn();
+  return calls;
+}
+
+void Pipeline::showCanvas(const Texture& canvas) {
+  bindTarget(GL_READ_FRAMEBUFFER, canvas);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, canvas.width(), canvas.height(), 0, 0, canvas.width(), canvas.height(), GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 int Pipeline::drawToTexture(const Batcher& batcher, const Texture& target) {
-  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id(), 0);
-  glViewport(0, 0, target.width(), target.height());
+  bindTarget(GL_FRAMEBUFFER, target);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
+  prepare(batcher);
   // Unlike the screen's, a texture's first row is its top.
   return draw(batcher, {2.0F / static_cast<float>(target.width()), 2.0F / static_cast<float>(target.height()), -1, -1});
 }
 
-int Pipeline::draw(const Batcher& batcher, const std::array<float, 4>& toClip) {
+void Pipeline::bindTarget(unsigned framebuffer, const Texture& target) {
+  glBindFramebuffer(framebuffer, frameBuffer_);
+  glFramebufferTexture2D(framebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id(), 0);
+  glViewport(0, 0, target.width(), target.height());
+}
+
+void Pipeline::prepare(const Batcher& batcher) {
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   upload(batcher);
+}
 
+int Pipeline::draw(const Batcher& batcher, const std::array<float, 4>& toClip, const PixelBox* within) {
   GLint first = 0;
+  int calls = 0;
   for (const Batcher::Batch& batch : batcher.batches()) {
-    const Material& material = batch.material;
-    const Program& program = use(material);
-    glUniform4fv(program.toClip, 1, toClip.data());
-    if (material.masks) bindMasks(*material.masks, program.maskRows);
-    if (material.texture) material.texture->bind(0, material.shrunk);
-
     const auto count = static_cast<GLsizei>(batch.triangles.size());
-    glDrawArrays(GL_TRIANGLES, first, count);
+    if (!within || within->overlaps(batch.box)) {
+      const Material& material = batch.material;
+      const Program& program = use(material);
+      glUniform4fv(program.toClip, 1, toClip.data());
+      if (material.masks) bindMasks(*material.masks, program.maskRows);
+      if (material.texture) material.texture->bind(0, material.shrunk);
+      glDrawArrays(GL_TRIANGLES, first, count);
+      ++calls;
+    }
     first += count;
   }
-  return static_cast<int>(batcher.batches().size());
+  return calls;
 }
 
 const Pipeline::Program& Pipeline::use(const Material& material) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <utility>
 
 #include "platform/display/gl/batcher.h"
@@ -19,8 +20,12 @@ class Pipeline {
   Pipeline& operator=(const Pipeline&) = delete;
   ~Pipeline();
 
-  // Draws over black into the window's back buffer. Returns the number of draw calls.
-  int drawToScreen(const Batcher& batcher, int width, int height);
+  // Draws over black into the window's back buffer, or into `canvas` in its place, but only within the boxes: the
+  // rest keeps what it had. Returns the number of draw calls.
+  int drawToScreen(const Batcher& batcher, int width, int height, std::span<const PixelBox> boxes,
+                   Texture* canvas = nullptr);
+  // Copies what was drawn in place of the back buffer into it.
+  void showCanvas(const Texture& canvas);
   // Draws over transparency. Returns the number of draw calls.
   int drawToTexture(const Batcher& batcher, const Texture& target);
 
@@ -31,7 +36,10 @@ class Pipeline {
     int maskRows;
   };
 
-  int draw(const Batcher& batcher, const std::array<float, 4>& toClip);
+  void bindTarget(unsigned framebuffer, const Texture& target);
+  void prepare(const Batcher& batcher);
+  // Leaves out the batches that lie wholly outside `within`, when given.
+  int draw(const Batcher& batcher, const std::array<float, 4>& toClip, const PixelBox* within = nullptr);
   const Program& use(const Material& material);
 
   unsigned vertexArray_ = 0;

@@ -21,23 +21,42 @@ class Renderer {
   Renderer(Window& window, Runtime& runtime);
   ~Renderer();
 
+  // What a call to paint() did.
+  struct Painted {
+    // Whether the picture changed, and so wants showing.
+    bool drawn = false;
+    // How far anything moved from the picture before, in pixels; 0 when the two are the same.
+    double largestMove = 0;
+  };
+
   // Call before every tick if frames are to be drawn between ticks.
   void rememberPoses();
-  // Fills the window's back buffer. `blend` runs from 0, before the last tick, to 1, now.
+  // Brings the window's picture up to date, drawing again only the pixels that change. A frame that would look as
+  // the last one drawn did, or differ from it only by moves shorter than `leastMove` pixels, is left undrawn.
+  // `blend` runs from 0, before the last tick, to 1, now.
+  Painted paint(double blend = 1, double leastMove = 0);
+  // Copies the window's picture into its back buffer.
+  void show();
+  // Makes the next paint() draw everything again.
+  void forget();
+  // Brings the picture up to date and shows it.
   void draw(double blend = 1);
   // Waits until the graphics driver has drawn all that was asked of it, so that the time a frame takes can be told.
   void finish();
   // Draws, and gives the frame's pixels.
   Bitmap capture(double blend = 1);
 
-  // Of the last frame.
+  // Of the last frame that was drawn.
   int drawCalls() const { return drawCalls_; }
+  // How many pixels the last frame drawn drew again.
+  long drawnPixels() const { return drawnPixels_; }
 
  private:
   Window& window_;
   Runtime& runtime_;
   std::unique_ptr<gl::PaintKit> kit_;
   int drawCalls_ = 0;
+  long drawnPixels_ = 0;
 };
 
 }  // namespace bw

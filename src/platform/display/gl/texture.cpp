@@ -43,6 +43,7 @@ void Texture::write(const Bitmap& bitmap, int x, int y) {
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
   reductionsCurrent_ = false;
+  markDrawn();
 }
 
 void Texture::bind(int unit, bool shrunk) {

@@ -58,6 +58,7 @@ std::shared_ptr<Texture> Textures::of(const Surface& surface) {
   } else {
     upload.texture = std::make_shared<Texture>(pixels);
   }
+  surface.uploaded();
   return upload.texture;
 }
 
