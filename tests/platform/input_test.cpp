@@ -177,6 +177,22 @@ TEST_F(Touches, APressEndsCalledOffWhenWhatItCameDownOnHasGoneOrIsCoveredOrTheSc
   }
 }
 
+// A popup that comes up over a held button and goes again before the finger lifts, as the sound help over the Music
+// option does when a second finger opens it and closes it, or the back key closes it.
+TEST_F(Touches, APressCoveredByAPopupThatHasGoneAgainTapsNothing) {
+  Rect& button = square(stage);
+  recordTaps(button, "button");
+  touch(TouchPhase::began, {50, 50});
+  Rect& popup = square(stage);
+  popup.touch.listen([](const TouchEvent&) { return true; });
+  popup.tap.listen([](const TapEvent&) { return true; });
+  tick(5);
+  popup.remove();
+  tick(5);
+  touch(TouchPhase::ended, {50, 50});
+  EXPECT_THAT(log, IsEmpty());
+}
+
 // What a page that follows the finger carries still taps, and so does a press whose scene had ended its change.
 TEST_F(Touches, AButtonOnAPageThatFollowsTheFingerTapsAfterAChangeHasEnded) {
   runtime.scenes().gotoScene({.name = "menu", .make = [](Group& layer) -> Scene& { return layer.add<Scene>(); }});
