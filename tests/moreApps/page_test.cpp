@@ -280,5 +280,25 @@ TEST_F(PageTest, AFingerOnAWarningOrATrailerClosedByTheBackKeyTapsNothingBeneath
   }
 }
 
+// A finger rests on a store pill while a second one taps the trailer, and the warning comes up over the first. Once
+// the warning is closed, by its button or the back key, the resting finger lifts where it was.
+TEST_F(PageTest, AFingerHeldUnderAWarningThatHasGoneAgainOpensNoStore) {
+  start();
+  for (const bool byKey : {false, true}) {
+    driver->down(1, row("pebblepond").pill->localToContent());
+    driver->wait(200ms);
+    driver->tap(row("pebblepond").watchVideo->child(1).localToContent());
+    driver->wait(200ms);
+    Alert* alert = alertOn(driver->runtime().stage());
+    ASSERT_NE(alert, nullptr);
+    byKey ? driver->back() : driver->tap(alert->button().localToContent());
+    driver->wait(300ms);
+    ASSERT_EQ(alertOn(driver->runtime().stage()), nullptr);
+    driver->up(1);
+    driver->wait(300ms);
+    EXPECT_FALSE(data().parentLock().isOpen()) << (byKey ? "closed by the back key" : "closed by its button");
+  }
+}
+
 }  // namespace
 }  // namespace bw

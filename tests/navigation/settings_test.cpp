@@ -362,6 +362,21 @@ TEST_F(SettingsTest, AFingerHeldUnderTheSoundHelpTapsNotTheOptionOnceTheHelpHasG
   }
 }
 
+// One finger alone: it opens the help and comes down on Music at the next tick, before the help has faded in over
+// it; the back key closes the help and the finger lifts.
+TEST_F(SettingsTest, AFingerThatCameDownAsTheSoundHelpOpenedTapsNotTheOption) {
+  openSettings([&] { profiles().setMusicEnabled(true); });
+  scrollToBottom();
+  driver.tap(kHelpLink);
+  driver.down(1, kMusicAtBottom);
+  driver.back();
+  driver.wait(1000ms);
+  ASSERT_FALSE(scene().helpPopupShows());
+  driver.up(1);
+  driver.wait(500ms);
+  EXPECT_TRUE(profiles().musicEnabled());
+}
+
 // A touch on another player's pill folds the list at once, and the finger is then over the hard option.
 TEST_F(SettingsTest, TheFingerOnAPillThatFoldsAwayTapsNoOptionBeneath) {
   for (const Ms hold : {100ms, 700ms, 1500ms}) {

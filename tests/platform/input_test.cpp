@@ -127,6 +127,21 @@ TEST_F(Touches, APressEndsCalledOffWhenWhatItCameDownOnHasGoneOrIsCoveredOrTheSc
       {"a button elsewhere comes", none,
        [&](Node& world, Rect&) { takingTaps(world.asGroup()->add<Rect>(900, 900, 9, 9)); }, asToday},
       {"it is covered", none, [&](Node& world, Rect&) { swallowing(square(*world.asGroup())); }, calledOff},
+      {"a picture passes over it", none,
+       [&](Node& world, Rect&) {
+         Rect& picture = square(*world.asGroup());
+         tick(3);
+         picture.remove();
+       },
+       asToday},
+      {"a veil that lets touches through comes and goes", none,
+       [&](Node& world, Rect&) {
+         Rect& veil = square(*world.asGroup());
+         veil.touch.listen([](const TouchEvent&) { return false; });
+         tick(3);
+         veil.remove();
+       },
+       calledOff},
       {"it is hidden itself", none, [](Node&, Rect& button) { button.alpha = 0; }, calledOff},
       {"the popup it lay under is removed", [&](Group& world) { return swallowing(square(world)); }, removeIt, {}},
       {"the popup it lay under fades out",
