@@ -280,5 +280,41 @@ TEST_F(PageTest, AFingerOnAWarningOrATrailerClosedByTheBackKeyTapsNothingBeneath
   }
 }
 
+// A finger rests on a store pill while a second one taps the trailer, and the warning or the trailer's popup comes up
+// over the first. Once it is closed, by its own button or the back key, the resting finger lifts where it was.
+TEST_F(PageTest, AFingerHeldUnderAWarningOrATrailerThatHasGoneAgainOpensNoStore) {
+  TestServer server;
+  std::ifstream film(std::string(BAKED_ASSETS) + "/" + kFilm, std::ios::binary);
+  server.answer("/trailer.mp4", {.body = {std::istreambuf_iterator<char>(film), {}}});
+  AppsDocument list = builtInAppsData();
+  list["graphicsDir"] = server.url("/graphics/");
+  list["apps"]["pebblepond"]["ios"]["videoLink"] = server.url("/trailer.mp4");
+  server.answer("/more-apps/data/more_apps_info.txt", {.body = list.dump()});
+  for (const bool connected : {false, true}) {
+    for (const bool byKey : {false, true}) {
+      start(connected ? playtest::DriverDef{.server = server.url(), .certificate = server.certificateFile()}
+                      : playtest::DriverDef{});
+      driver->down(1, row("pebblepond").pill->localToContent());
+      driver->wait(200ms);
+      driver->tap(row("pebblepond").watchVideo->child(1).localToContent());
+      ASSERT_TRUE(driver->waitUntil([&] { return alertOn(driver->runtime().stage()) || page->videoPopup(); }, 10s));
+      driver->wait(300ms);
+      const Alert* alert = alertOn(driver->runtime().stage());
+      ASSERT_EQ(alert == nullptr, connected);
+      if (byKey) {
+        driver->back();
+      } else {
+        driver->tap((alert ? alert->button() : page->videoPopup()->closeButton()).localToContent());
+      }
+      driver->wait(300ms);
+      ASSERT_FALSE(alertOn(driver->runtime().stage()) || page->videoPopup());
+      driver->up(1);
+      driver->wait(300ms);
+      EXPECT_FALSE(data().parentLock().isOpen())
+          << (connected ? "the trailer" : "the warning") << " closed by " << (byKey ? "the back key" : "its button");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bw

@@ -90,6 +90,27 @@ TEST_F(CharactersTest, MoneySpentWhileThePanelWasOpenBuysNothing) {
   EXPECT_EQ(icon(kOwl).dynamicChar(), nullptr);
 }
 
+// A finger rests on the open panel, over the owl's own icon, while a second one closes the panel with its cross. The
+// press began on the panel, so lifting it must not open the panel again.
+TEST_F(CharactersTest, AFingerOnThePanelThatAnotherClosesOpensNothingWhenItLifts) {
+  const Vec2 kOwlCross = kOwlIcon + Vec2{-120, 266};
+  for (const Ms hold : {200ms, 700ms, 3000ms}) {
+    openWithStars(kOwlPrice);
+    driver.tap(kOwlIcon);
+    driver.wait(1000ms);
+    ASSERT_EQ(icon(kOwl).wFrame().state(), BuyPanel::State::open);
+    driver.down(1, kOwlIcon + Vec2{0, -88});
+    driver.wait(300ms);
+    driver.tap(kOwlCross);
+    driver.wait(hold);
+    ASSERT_TRUE(icon(kOwl).wFrame().isClosed());
+    driver.up(1);
+    driver.wait(500ms);
+    EXPECT_TRUE(icon(kOwl).wFrame().isClosed()) << hold.count() << " ms";
+    driver.app().navigation().backToHome();
+  }
+}
+
 TEST_F(CharactersTest, EveryFourthRefusalPointsAtWhatThePlayerOwns) {
   openWithStars(kOwlPrice - 1);
   const auto foxGrowsAfterATap = [&] {

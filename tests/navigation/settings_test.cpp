@@ -340,6 +340,43 @@ TEST_F(SettingsTest, AFingerThatClosedAPopupTapsNothingBeneathIt) {
   }
 }
 
+// A finger rests on the Music option while a second one opens the sound help over it; the help is closed, by its
+// cross or the back key, and the resting finger lifts where it was.
+TEST_F(SettingsTest, AFingerHeldUnderTheSoundHelpTapsNotTheOptionOnceTheHelpHasGone) {
+  constexpr Vec2 kHelpCross{1632, 496};
+  for (const bool byKey : {false, true}) {
+    openSettings([&] { profiles().setMusicEnabled(true); });
+    scrollToBottom();
+    driver.down(1, kMusicAtBottom);
+    driver.wait(200ms);
+    driver.tap(kHelpLink);
+    driver.wait(1000ms);
+    ASSERT_TRUE(scene().helpPopupShows());
+    byKey ? driver.back() : driver.tap(kHelpCross);
+    driver.wait(1000ms);
+    ASSERT_FALSE(scene().helpPopupShows());
+    driver.up(1);
+    driver.wait(500ms);
+    EXPECT_TRUE(profiles().musicEnabled()) << (byKey ? "closed by the back key" : "closed by its cross");
+    leave();
+  }
+}
+
+// One finger alone: it opens the help and comes down on Music at the next tick, before the help has faded in over
+// it; the back key closes the help and the finger lifts.
+TEST_F(SettingsTest, AFingerThatCameDownAsTheSoundHelpOpenedTapsNotTheOption) {
+  openSettings([&] { profiles().setMusicEnabled(true); });
+  scrollToBottom();
+  driver.tap(kHelpLink);
+  driver.down(1, kMusicAtBottom);
+  driver.back();
+  driver.wait(1000ms);
+  ASSERT_FALSE(scene().helpPopupShows());
+  driver.up(1);
+  driver.wait(500ms);
+  EXPECT_TRUE(profiles().musicEnabled());
+}
+
 // A touch on another player's pill folds the list at once, and the finger is then over the hard option.
 TEST_F(SettingsTest, TheFingerOnAPillThatFoldsAwayTapsNoOptionBeneath) {
   for (const Ms hold : {100ms, 700ms, 1500ms}) {

@@ -127,6 +127,21 @@ TEST_F(Touches, APressEndsCalledOffWhenWhatItCameDownOnHasGoneOrIsCoveredOrTheSc
       {"a button elsewhere comes", none,
        [&](Node& world, Rect&) { takingTaps(world.asGroup()->add<Rect>(900, 900, 9, 9)); }, asToday},
       {"it is covered", none, [&](Node& world, Rect&) { swallowing(square(*world.asGroup())); }, calledOff},
+      {"a picture passes over it", none,
+       [&](Node& world, Rect&) {
+         Rect& picture = square(*world.asGroup());
+         tick(3);
+         picture.remove();
+       },
+       asToday},
+      {"a veil that lets touches through comes and goes", none,
+       [&](Node& world, Rect&) {
+         Rect& veil = square(*world.asGroup());
+         veil.touch.listen([](const TouchEvent&) { return false; });
+         tick(3);
+         veil.remove();
+       },
+       calledOff},
       {"it is hidden itself", none, [](Node&, Rect& button) { button.alpha = 0; }, calledOff},
       {"the popup it lay under is removed", [&](Group& world) { return swallowing(square(world)); }, removeIt, {}},
       {"the popup it lay under fades out",
@@ -175,6 +190,22 @@ TEST_F(Touches, APressEndsCalledOffWhenWhatItCameDownOnHasGoneOrIsCoveredOrTheSc
     EXPECT_EQ(log, heard) << what;
     world.remove();
   }
+}
+
+// A popup that comes up over a held button and goes again before the finger lifts, as the sound help over the Music
+// option does when a second finger opens it and closes it, or the back key closes it.
+TEST_F(Touches, APressCoveredByAPopupThatHasGoneAgainTapsNothing) {
+  Rect& button = square(stage);
+  recordTaps(button, "button");
+  touch(TouchPhase::began, {50, 50});
+  Rect& popup = square(stage);
+  popup.touch.listen([](const TouchEvent&) { return true; });
+  popup.tap.listen([](const TapEvent&) { return true; });
+  tick(5);
+  popup.remove();
+  tick(5);
+  touch(TouchPhase::ended, {50, 50});
+  EXPECT_THAT(log, IsEmpty());
 }
 
 // What a page that follows the finger carries still taps, and so does a press whose scene had ended its change.

@@ -201,7 +201,7 @@ void Input::takePress(Finger& finger, const std::vector<bool>& listened, Node* t
 
 void Input::settle(TouchId id, Finger& finger) {
   if (!finger.isVoid) {
-    if (std::ranges::any_of(finger.above, hasGone)) finger.mayTap = false;
+    if (std::ranges::any_of(finger.above, hasGone) || isCovered(finger)) finger.mayTap = false;
     // A holder keeps its finger however it looks; without one, the press has lost what took it.
     if (finger.taken && !finger.focus && hasGone(finger.taker)) finger.isVoid = true;
   }
@@ -209,6 +209,20 @@ void Input::settle(TouchId id, Finger& finger) {
   const Ref<Node> holder = std::exchange(finger.focus, {});
   holder->touch.dispatch(
       {holder.get(), TouchPhase::cancelled, finger.position.x, finger.position.y, id, finger.start.x, finger.start.y});
+}
+
+bool Input::isCovered(const Finger& finger) const {
+  if (!finger.mayTap || finger.dragged) return false;
+  bool covered = false;
+  for (const Ref<Node>& node : nodesAt(finger.position)) {
+    if (!node || !listens(*node)) continue;
+    const bool wasPressed = std::ranges::find(finger.pressed, node) != finger.pressed.end();
+    // Without a taker, the first listener of the press stands for it: a tap would go there first.
+    if (finger.taken ? node == finger.taker : wasPressed) return covered;
+    covered |= !wasPressed;
+  }
+  // What took the press is not under the finger now, so nothing lies in front of it.
+  return false;
 }
 
 bool Input::liftsWhereItPressed(const Finger& finger) const {

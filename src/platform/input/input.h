@@ -31,11 +31,12 @@ class KeyboardTarget {
 // A touch goes to the node that has the finger's focus. Without one it goes to the nodes under the finger, front to
 // back and each group after its children, until a listener returns true. A tap is a second, separate pass.
 //
-// A press belongs to the screen where it began. Once a listener it came down on, from the front down to the one that
-// took it, has been removed or can no longer be hit, or when the finger lifts where something that takes taps has
-// come up over it or away from what took it, the press ends as a cancelled touch and taps nothing. When what took it
-// has gone and no node holds the finger, or the scene changes, the press is void: whatever held it hears "cancelled",
-// and its later moves and its lift reach nothing.
+// A press belongs to the screen where it began. It ends as a cancelled touch and taps nothing once a listener it came
+// down on, from the front down to the one that took it, has been removed or can no longer be hit; once, at any tick
+// while the finger is down, a listener that was not under it at the press lies under it in front of what took it, even
+// if that listener goes again before the lift; or when the finger lifts away from what took it, or where something
+// that takes taps has come up. When what took it has gone and no node holds the finger, or the scene changes, the
+// press is void: whatever held it hears "cancelled", and its later moves and its lift reach nothing.
 class Input {
  public:
   explicit Input(Group& stage) : stage_(stage) {}
@@ -113,6 +114,8 @@ class Input {
   void takePress(Finger& finger, const std::vector<bool>& listened, Node* taker);
   // Sees whether what the press came down on is still there, and ends a void press for its holder.
   void settle(TouchId id, Finger& finger);
+  // Whether a listener that was not there at the press lies under the finger, in front of what took it.
+  bool isCovered(const Finger& finger) const;
   // Whether what took the press is still under the finger, and nothing that takes taps has come up over it.
   bool liftsWhereItPressed(const Finger& finger) const;
   void deliver(const Wheel& wheel);

@@ -14,6 +14,8 @@ BuyPanel::BuyPanel(Attach at, const IconContext& context, CharacterIcon& icon, S
   okButGr_ = &addButton(context, "ui_tick", {120, 270}, [&] { host.onBuyTapped(icon); });
   cancelButGr_ = &addButton(context, "ui_close", {-120, 270}, [&] { host.onCancelTapped(icon); });
   addLabel(context, 90 - size.height / 2);
+  // A press on the card is the card's, not the icon's beneath it, so it ends with the card and taps nothing.
+  touch.listen([](const TouchEvent&) { return true; });
 
   closedScale_ = {closedSize.width / size.width, closedSize.height / size.height};
   xScale = closedScale_.x;
