@@ -138,6 +138,18 @@ TEST_F(ProfileJson, DeepNestingIsHarmlessWhereverItIs) {
   }
 }
 
+// The values after a bubble's kind are kept for a later game, but a bubble that carries a great many of them was not
+// written by any game; kept and written back whole, they made each save many times the file read, and slow.
+TEST_F(ProfileJson, ABubbleWithAGreatManyValuesAfterItsKindIsNotWrittenBackWithThemAll) {
+  std::string extras;
+  for (int value = 0; value < 200'000; ++value) extras += ",0";
+  const std::string text = newPlayerWith(R"("bubbles_e": [[[1,2,3,"star"]],[],[],[],[],[],[]])").dump();
+  const std::string found = std::string(text).replace(text.find(R"("star"]])") + 6, 0, extras);
+  const DecodedProfile decoded = decode(found);
+  ASSERT_TRUE(decoded.player);
+  EXPECT_LT(encodeProfile(decoded.player).size(), found.size());
+}
+
 TEST_F(ProfileJson, MangledFilesAlwaysSettle) {
   const Json sound =
       newPlayerWith(R"("playChar": "3", "bubbles_e": [[[1,2,3,"star"], [4,5,6,"e"]],[],[],[],[],[],[]])");
