@@ -97,6 +97,9 @@ TEST_F(ProfileJson, BadValuesAreRepaired) {
        R"("bubbles_e": [[[10,7,9,"star"],[],[],[],[],[],[],[]],[],[],[],[],[],[]])"},
       {R"("bubbles_e": [[[1,2,3,"star"], [1,2,3,"e"], [2,2,3,"heart"], [1,2,3], [2,2,3,"e",5]]])",
        R"("bubbles_e": [[[1,2,3,"star"],[2,2,3,"heart"]],[],[],[],[],[],[]])"},
+      // An entry holds five values at most, an unknown kind among them; a value after the kind is short.
+      {R"("bubbles_e": [[[1,2,3,"star",5,6], [1,2,4,"ruby",5,6], [1,2,5,"heart",")" + std::string(300, 'x') + R"("]]])",
+       R"("bubbles_e": [[[1,2,3,"star",5],[1,2,4,"ruby",5],[1,2,5,"heart",null]],[],[],[],[],[],[]])"},
       {R"("bubbles_e": [)" + entries(30'000, same) + "]", R"("bubbles_e": [[[1,2,3,"star"]],[],[],[],[],[],[]])"},
       {R"("bubbles_e": [)" + entries(25, inRow) + "]",
        R"("bubbles_e": [)" + entries(20, inRow) + ",[],[],[],[],[],[]]"},
