@@ -98,7 +98,9 @@ BubbleEntry readBubble(const Json& list) {
                     .row = wholeNumber(values[1]).value_or(0),
                     .column = wholeNumber(values[2]).value_or(0)};
   if (values.size() > 3) entry.bubbleType = validateBubbleKind(textOf(values[3]));
-  for (std::size_t i = entry.bubbleType ? 4 : 3; i < values.size(); ++i) {
+  // What lies beyond an entry's values is never read, however much of it there is.
+  const std::size_t end = std::min(values.size(), BubbleEntry::kMaxValues);
+  for (std::size_t i = entry.bubbleType ? 4 : 3; i < end; ++i) {
     entry.foreignValues.push_back(isShallow(values[i], kMaxForeignDepth) ? values[i].dump() : "null");
   }
   return entry;

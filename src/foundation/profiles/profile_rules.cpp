@@ -123,6 +123,12 @@ BubbleList ProfileRules::bubbles(Difficulty mode, int chapter, BubbleList offere
     } else if (!cells.emplace(entry.levelNum, entry.row, entry.column).second) {
       continue;
     }
+    // The values after the kind are kept for a later game, within what an entry holds.
+    const std::size_t room = BubbleEntry::kMaxValues - (entry.bubbleType ? 4 : 3);
+    if (entry.foreignValues.size() > room) entry.foreignValues.resize(room);
+    for (std::string& value : entry.foreignValues) {
+      if (value.size() > BubbleEntry::kMaxForeignBytes) value = "null";
+    }
     kept.push_back(std::move(entry));
   }
   return kept;

@@ -40,7 +40,8 @@ class ProfileRules {
   PuzzleId puzzleLastPlayed(Difficulty mode, const ModeProgress& progress, PuzzleId offered) const;
 
   // An invalid entry becomes a blank one in its place. A list keeps one entry a cell, and no more entries than the
-  // chapter places bubbles.
+  // chapter places bubbles. An entry keeps no more than its five values, and a value after the kind that is too long
+  // becomes null.
   BubbleList bubbles(Difficulty mode, int chapter, BubbleList offered) const;
   std::vector<BubbleList> allBubbles(Difficulty mode, std::vector<BubbleList> offered) const;
   static BubblesWonNum bubblesWonNum(BubblesWonNum offered);

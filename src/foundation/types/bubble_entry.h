@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@ namespace bw {
 // One collectible bubble of a chapter, as in BubbleEntry{2, 3, 4, BubbleKind::star}. The default value is the
 // blank entry that takes the place of an invalid one; no bubble is built for it.
 struct BubbleEntry {
+  // An entry holds its level, row, column and kind, and a fifth value at most; the game writes no more.
+  static constexpr std::size_t kMaxValues = 5;
+  // Longer than this, a value after the kind was not written by any game, and is kept as null.
+  static constexpr std::size_t kMaxForeignBytes = 256;
+
   int levelNum = 0;  // Counts every level of the chapter, runners included.
   int row = 0;
   int column = 0;

@@ -97,6 +97,9 @@ TEST_F(ProfileJson, BadValuesAreRepaired) {
        R"("bubbles_e": [[[10,7,9,"star"],[],[],[],[],[],[],[]],[],[],[],[],[],[]])"},
       {R"("bubbles_e": [[[1,2,3,"star"], [1,2,3,"e"], [2,2,3,"heart"], [1,2,3], [2,2,3,"e",5]]])",
        R"("bubbles_e": [[[1,2,3,"star"],[2,2,3,"heart"]],[],[],[],[],[],[]])"},
+      // An entry holds five values at most, an unknown kind among them; a value after the kind is short.
+      {R"("bubbles_e": [[[1,2,3,"star",5,6], [1,2,4,"ruby",5,6], [1,2,5,"heart",")" + std::string(300, 'x') + R"("]]])",
+       R"("bubbles_e": [[[1,2,3,"star",5],[1,2,4,"ruby",5],[1,2,5,"heart",null]],[],[],[],[],[],[]])"},
       {R"("bubbles_e": [)" + entries(30'000, same) + "]", R"("bubbles_e": [[[1,2,3,"star"]],[],[],[],[],[],[]])"},
       {R"("bubbles_e": [)" + entries(25, inRow) + "]",
        R"("bubbles_e": [)" + entries(20, inRow) + ",[],[],[],[],[],[]]"},
@@ -136,6 +139,18 @@ TEST_F(ProfileJson, DeepNestingIsHarmlessWhereverItIs) {
     EXPECT_EQ(decode(text).state, State::repaired) << member;
     expectSettles(text);
   }
+}
+
+// The values after a bubble's kind are kept for a later game, but a bubble that carries a great many of them was not
+// written by any game; kept and written back whole, they made each save many times the file read, and slow.
+TEST_F(ProfileJson, ABubbleWithAGreatManyValuesAfterItsKindIsNotWrittenBackWithThemAll) {
+  std::string extras;
+  for (int value = 0; value < 200'000; ++value) extras += ",0";
+  const std::string text = newPlayerWith(R"("bubbles_e": [[[1,2,3,"star"]],[],[],[],[],[],[]])").dump();
+  const std::string found = std::string(text).replace(text.find(R"("star"]])") + 6, 0, extras);
+  const DecodedProfile decoded = decode(found);
+  ASSERT_TRUE(decoded.player);
+  EXPECT_LT(encodeProfile(decoded.player).size(), found.size());
 }
 
 TEST_F(ProfileJson, MangledFilesAlwaysSettle) {
