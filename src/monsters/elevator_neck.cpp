@@ -123,6 +123,7 @@ void ElevatorNeck::beginLift(double fingerY) {
   head.removeRuntimeListener();
   head.removeAllJoints();
   eventOffY_ = fingerY - head.y;
+  fingerTrail_.clear();
 
   Physics& physics = base_.runtime().physics();
   const double height = base_.y - head.y;
@@ -138,7 +139,19 @@ void ElevatorNeck::followFinger(double fingerY) {
 }
 
 void ElevatorNeck::keepLifting() {
-  if (isLifting()) pullTopTo(top()->touchJoint->target().y);
+  if (!isLifting()) return;
+  const double targetY = top()->touchJoint->target().y;
+  pullTopTo(targetY);
+  fingerTrail_.push_front(targetY);
+  if (std::ssize(fingerTrail_) > kFingerFrames) fingerTrail_.pop_back();
+}
+
+double ElevatorNeck::fingerSpeed() const {
+  double fastest = 0;
+  for (std::size_t frame = 1; frame < fingerTrail_.size(); ++frame) {
+    fastest = std::max(fastest, std::abs(fingerTrail_[frame - 1] - fingerTrail_[frame]));
+  }
+  return fastest * kTicksPerSecond;
 }
 
 // The target stays over the base, or it would hold the base back.
@@ -151,7 +164,9 @@ void ElevatorNeck::release() {
   constexpr double kBrakeSpeed = 400;  // units a second
   const Ref<PistonJoint>& piston = top()->pistonJoint;
   // Taken before the flick is damped: a flicked head was thrown, not put anywhere, however slowly it then rises on.
-  const bool isThrown = piston && std::abs(piston->jointSpeed()) > kBrakeSpeed;
+  // The head swings about the finger on its spring, and a load that bounces on it or catches on a ledge jolts it, so
+  // at the release it may be moving far slower than the finger: a head let go by a moving finger was thrown too.
+  const bool isThrown = piston && std::max(std::abs(piston->jointSpeed()), fingerSpeed()) > kBrakeSpeed;
   baseCellOnRelease_ = base_.cell;
   dampFlick();
   settleFrames_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "monsters/neck_segment.h"
@@ -50,6 +51,8 @@ class ElevatorNeck {
   NeckSegment& detachLastBody();
   void updateBodiesCount();
   void pullTopTo(double targetY);
+  // The fastest that the finger moved the head's hold up or down in a frame, over the last frames of the lift.
+  double fingerSpeed() const;
 
   struct StepOptions {
     bool overBase = false;    // the end is a height over the base rather than a place in the level
@@ -70,6 +73,10 @@ class ElevatorNeck {
   // The top segment, then the others from the base upwards.
   std::vector<Ref<NeckSegment>> bodies_;
   double eventOffY_ = 0;  // from the top segment to the finger, at the grab
+  // Where the finger held the head at the end of each of the last frames of the lift, the latest first: three frames
+  // of its travel, a tenth of a second.
+  static constexpr int kFingerFrames = 4;
+  std::deque<double> fingerTrail_;
   int settleFrames_ = 0;  // since the release
   Cell baseCellOnRelease_;
 };

@@ -184,19 +184,27 @@ TEST_F(ElevatorTest, FlickedHeadIsBrakedAndThenSettledOnItsRow) {
 
 // The puzzle in which the head lifts the character to the upper floor, let go at every speed near every row it
 // reaches, with one to four segments. A thrown head is braked and then settled, and a slow one snaps without a speed
-// left from the finger carrying it past its row.
+// left from the finger carrying it past its row. About 500 units/s the head swings on its spring to either side of the
+// finger's speed, and the character knocks on it, so that a head let go by a moving finger may itself be slow.
 TEST_F(ElevatorTest, HeadLetGoAtAnySpeedEndsLevelWithARowAndWhatRidesOnItWithTheFloor) {
   struct Case {
     int row;       // the head is let go about this row
     double below;  // its centre, by this much
     int segments;
   };
-  const std::vector<Case> cases{{5, -30, 1}, {5, 20, 1}, {5, 60, 1}, {4, -30, 2}, {4, 20, 2}, {4, 60, 2},
-                                {3, -30, 3}, {3, 20, 3}, {3, 60, 3}, {2, 20, 4},  {2, 60, 4}};
+  std::vector<Case> cases;
+  for (const int segments : {1, 2, 3, 4}) {
+    for (const double below : {-55, -45, -30, 20, 45, 60}) {
+      // Row 2 is as high as the neck reaches.
+      if (segments < 4 || below > 0) cases.push_back({6 - segments, below, segments});
+    }
+  }
   for (const Case& test : cases) {
-    for (const double speed : {300, 520, 724, 900, 1330, 2000, -900}) {
+    for (const double speed : {300, 450, 500, 520, 550, 724, 900, 1330, 2000, -900}) {
       // Slowly, away from a row, a head is welded where the finger left it.
-      if (std::abs(speed) < 400 && std::abs(test.below) > 50) continue;
+      if (std::abs(speed) < 400 && std::abs(test.below) >= 45) continue;
+      // A frame's travel would carry the head past the height of another segment.
+      if (std::abs(speed) > 1500 && test.below < -40) continue;
       start(buildTable({.chapterNum = 2, .firstGridLevel = 6}), 2, 7);
       wait(1s);
       elevator = find(BlockName::elevMonster)->as<ElevatorMonster>();
@@ -207,12 +215,15 @@ TEST_F(ElevatorTest, HeadLetGoAtAnySpeedEndsLevelWithARowAndWhatRidesOnItWithThe
       Vec2 finger = elevator->position();
       touch(TouchPhase::began, finger);
       const Block& top = elevator->getTopPart();
-      const auto isShort = [&] { return speed > 0 ? top.y > letGoAt : top.y < letGoAt; };
-      for (int frame = 0; isShort() && frame < 100; ++frame) {
-        finger.y -= speed / kTicksPerSecond;
-        touch(TouchPhase::moved, finger);
+      // The finger stops where it lets go, and the head lags behind it or swings past it.
+      const double travel = letGoAt - top.y;
+      const double step = std::abs(speed) / kTicksPerSecond;
+      for (double moved = step; moved < std::abs(travel) + step; moved += step) {
+        touch(TouchPhase::moved, finger + Vec2{0, std::copysign(std::min(moved, std::abs(travel)), travel)});
       }
-      SCOPED_TRACE(concat("let go at ", test.below, " below row ", test.row, ", rising at ", -top.velocity().y));
+      finger.y += travel;
+      SCOPED_TRACE(concat("let go at ", test.below, " below row ", test.row, " by a finger at ", speed, ", rising at ",
+                          -top.velocity().y));
       EXPECT_EQ(std::ssize(elevator->getAllParts()) - 1, test.segments);
       touch(TouchPhase::ended, finger);
       wait(2s);
