@@ -95,6 +95,35 @@ class KilledAtEveryRename : public ::testing::Test {
     return play(folder, what, tracing);
   }
 
+  // Deletes the active player from the settings, as a parent would. The seed decides which number the lock asks
+  // for, and holding the wrong one deletes nobody: this is the script that leaves the players named `left`.
+  std::string scriptThatDeletes(const std::vector<std::string>& left) {
+    for (const char* number : kLockNumbers) {
+      const std::string attempt = script("delete", concat(R"(until navHome
+wait 1500
+tap 1980 66
+until navSettings
+wait 2500
+down 1 300 1450
+move 1 300 1100
+move 1 300 800
+move 1 300 500
+move 1 300 100
+up 1
+wait 2500
+tap 1007 1292
+wait 300
+tap 600 1164
+wait 500
+down 1 )",
+                                                          number, "\nwait 3000\nup 1\nwait 1000\n"));
+      const std::string folder = scratch("attempt");
+      EXPECT_EQ(playFromStart(folder, attempt).status, 0);
+      if (namesOf(playersIn(folder)) == left) return attempt;
+    }
+    return "";
+  }
+
   // The renames that an uncut run makes; and that every run cut at one of them leaves the players whole, as
   // `check` judges them after the game has started again on those files.
   void killAtEveryRename(const std::string& what, const std::function<void(const Players&, bool cut)>& check) {
@@ -201,34 +230,7 @@ TEST_F(KilledAtEveryRename, DeletingAPlayerLosesNoOther) {
   const std::vector<std::string> everyone{"Ann", "Bob", "Cid"};
   const std::vector<std::string> withoutBob{"Ann", "Cid"};
 
-  // The seed decides which number the lock asks for; holding the wrong one deletes nobody.
-  std::string deleteBob;
-  for (const char* number : kLockNumbers) {
-    const std::string attempt = script("delete", concat(R"(until navHome
-wait 1500
-tap 1980 66
-until navSettings
-wait 2500
-down 1 300 1450
-move 1 300 1100
-move 1 300 800
-move 1 300 500
-move 1 300 100
-up 1
-wait 2500
-tap 1007 1292
-wait 300
-tap 600 1164
-wait 500
-down 1 )",
-                                                        number, "\nwait 3000\nup 1\nwait 1000\n"));
-    const std::string folder = scratch("attempt");
-    ASSERT_EQ(playFromStart(folder, attempt).status, 0);
-    if (namesOf(playersIn(folder)) == withoutBob) {
-      deleteBob = attempt;
-      break;
-    }
-  }
+  const std::string deleteBob = scriptThatDeletes(withoutBob);
   ASSERT_FALSE(deleteBob.empty()) << "no number of the lock deleted the player";
 
   killAtEveryRename(deleteBob, [&](const Players& after, bool cut) {
@@ -270,6 +272,59 @@ wait 500
     EXPECT_EQ(rich["bubblesWonNum"]["star"], saved ? 1000 : 0);
     EXPECT_TRUE(cut || saved);
   });
+}
+
+std::vector<std::string> activeNames(const Players& players) {
+  std::vector<std::string> names;
+  for (const auto& [id, player] : players) {
+    if (player.value("isActive", false)) names.push_back(player["name"]);
+  }
+  return names;
+}
+
+// A deletion cut short is whole, with the player that the uncut deletion makes active, or undone, with the deleted
+// player still the active one: never a third player made active by the kill.
+TEST_F(KilledAtEveryRename, ADeletionCutShortLeavesTheActivePlayerOfBeforeOrOfAfter) {
+  Players players = startingPlayers();
+  for (const auto& [id, name] : std::map<int, std::string>{{1, "Ann"}, {3, "Bob"}, {5, "Cid"}}) {
+    players[id] = players[1];
+    players[id]["name"] = name;
+    players[id]["isActive"] = id == 3;
+  }
+  setStartingPlayers(players);
+  const std::vector<std::string> withoutBob{"Ann", "Cid"};
+  const std::string deleteBob = scriptThatDeletes(withoutBob);
+  ASSERT_FALSE(deleteBob.empty()) << "no number of the lock deleted the player";
+
+  std::vector<std::string> activeAfter;
+  killAtEveryRename(deleteBob, [&](const Players& after, bool cut) {
+    if (!cut) activeAfter = activeNames(after);
+    const bool deleted = namesOf(after) == withoutBob;
+    EXPECT_EQ(activeNames(after), deleted ? activeAfter : std::vector<std::string>{"Bob"});
+  });
+}
+
+// A player whose file could not be read once (a disk error, a passing lack of rights) is still there when the game
+// starts again: only a file that was read, and is no profile, is moved aside.
+TEST(UnreadablePlayers, AreNotMovedAsideAsDamaged) {
+  const test::TempFolder folder;
+  const std::string documents = folder.path() + "/documents";
+  const std::string start = "printf 'until navHome\\nwait 300\\n' | ";
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+  Players players = playersIn(documents);
+  players[2] = players[1];
+  players[2]["name"] = "Zed";
+  players[2]["isActive"] = false;
+  writePlayers(documents, players);
+
+  const test::Outcome failedRead = test::runShell(
+      concat(start, "strace -qq -o /dev/null -P ", quoted(fileOf(documents, 2)),
+             " -e trace=read -e inject=read:error=EIO:when=1 ", playtest(), " --data ", quoted(documents), " -"));
+  ASSERT_EQ(failedRead.status, 0) << failedRead.output;
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+
+  EXPECT_FALSE(fs::exists(fileOf(documents, 2) + ".damaged"));
+  EXPECT_EQ(namesOf(playersIn(documents)), (std::vector<std::string>{"Player 1", "Zed"}));
 }
 
 // A documents folder that is a file fails every save. The game says so once for each file, and plays on.
