@@ -139,6 +139,8 @@ class UserProfiles {
     bool savedIsKnown = false;
     // The file is no profile and has yet to be moved out of harm's way.
     bool holdsDamagedFile = false;
+    // Its file could not be read in this run, and is left as it is: the slot takes no player and is never saved.
+    bool unreadable = false;
     bool failureTold = false;
   };
 
