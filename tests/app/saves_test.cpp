@@ -283,25 +283,32 @@ std::vector<std::string> activeNames(const Players& players) {
 }
 
 // A deletion cut short is whole, with the player that the uncut deletion makes active, or undone, with the deleted
-// player still the active one: never a third player made active by the kill.
+// player still the active one: never a third player made active by the kill. Deleting Bob hands the active role up
+// to Ann, deleting Cid down to Bob, past Ann.
 TEST_F(KilledAtEveryRename, ADeletionCutShortLeavesTheActivePlayerOfBeforeOrOfAfter) {
-  Players players = startingPlayers();
-  for (const auto& [id, name] : std::map<int, std::string>{{1, "Ann"}, {3, "Bob"}, {5, "Cid"}}) {
-    players[id] = players[1];
-    players[id]["name"] = name;
-    players[id]["isActive"] = id == 3;
-  }
-  setStartingPlayers(players);
-  const std::vector<std::string> withoutBob{"Ann", "Cid"};
-  const std::string deleteBob = scriptThatDeletes(withoutBob);
-  ASSERT_FALSE(deleteBob.empty()) << "no number of the lock deleted the player";
+  const std::map<int, std::string> names{{1, "Ann"}, {3, "Bob"}, {5, "Cid"}};
+  const Players fresh = startingPlayers();
+  for (const int deleted : {3, 5}) {
+    SCOPED_TRACE(concat("deleting ", names.at(deleted)));
+    Players players = fresh;
+    std::vector<std::string> left;
+    for (const auto& [id, name] : names) {
+      players[id] = fresh.at(1);
+      players[id]["name"] = name;
+      players[id]["isActive"] = id == deleted;
+      if (id != deleted) left.push_back(name);
+    }
+    setStartingPlayers(players);
+    const std::string deleteOne = scriptThatDeletes(left);
+    ASSERT_FALSE(deleteOne.empty()) << "no number of the lock deleted the player";
 
-  std::vector<std::string> activeAfter;
-  killAtEveryRename(deleteBob, [&](const Players& after, bool cut) {
-    if (!cut) activeAfter = activeNames(after);
-    const bool deleted = namesOf(after) == withoutBob;
-    EXPECT_EQ(activeNames(after), deleted ? activeAfter : std::vector<std::string>{"Bob"});
-  });
+    std::vector<std::string> activeAfter;
+    killAtEveryRename(deleteOne, [&](const Players& after, bool cut) {
+      if (!cut) activeAfter = activeNames(after);
+      const bool gone = namesOf(after) == left;
+      EXPECT_EQ(activeNames(after), gone ? activeAfter : std::vector<std::string>{names.at(deleted)});
+    });
+  }
 }
 
 // A player whose file could not be read once (a disk error, a passing lack of rights) is still there when the game

@@ -63,7 +63,8 @@ void UserProfiles::loadSlot(int id) {
   slot = {.player = decoded.player,
           .saved = withSortedCharacters(decoded.player),
           .savedIsKnown = decoded.state == DecodedProfile::State::intact,
-          .holdsDamagedFile = decoded.state == DecodedProfile::State::damaged};
+          .holdsDamagedFile = decoded.state == DecodedProfile::State::damaged,
+          .handsOver = decoded.handsOver};
 }
 
 void UserProfiles::ensureOneActivePlayer() {
@@ -73,13 +74,25 @@ void UserProfiles::ensureOneActivePlayer() {
     int first = 1;
     while (isSlot(first) && slots_[first - 1].unreadable) ++first;
     createNewProfile(isSlot(first) ? first : 1);
+  } else if (activeId()) {
+    activate(*activeId());
   } else {
-    activate(activeId().value_or(used.front()));
+    // A deletion of the active player cut short: its successor is the player that the deletion made active.
+    const auto deleted = std::ranges::find_if(slots_, &Slot::handsOver);
+    activate(deleted == slots_.end() ? used.front() : successorOf(static_cast<int>(deleted - slots_.begin()) + 1));
   }
+}
+
+// The nearest player below, else the nearest above.
+int UserProfiles::successorOf(int freed) const {
+  const std::vector<int> used = usedIds();
+  const auto above = std::ranges::upper_bound(used, freed);
+  return above == used.begin() ? *above : *std::prev(above);
 }
 
 bool UserProfiles::saveProfiles(SaveOptions options) {
   bool allSaved = true;
+  if (!options.activeOnly) writeHandovers();
   for (int id = 1; isSlot(id); ++id) {
     if (options.activeOnly && !isActive(id)) continue;
     if (!saveSlot(id, options.skipCheck)) allSaved = false;
@@ -109,7 +122,22 @@ bool UserProfiles::saveSlot(int id, bool skipCheck) {
   slot.player = sorted;
   slot.saved = std::move(sorted);
   slot.savedIsKnown = true;
+  slot.handsOver = false;
   return true;
+}
+
+// A deleted active player's file says first that its slot is free and hands the active role on, and only then does
+// the new active player's file say that it is active: a kill in between leaves the successor to be found at the next
+// start, and never a slot of the deletion and a slot flagged by it at once. Its slot's own save then clears the flag.
+void UserProfiles::writeHandovers() {
+  for (int id = 1; isSlot(id); ++id) {
+    Slot& slot = slots_[id - 1];
+    // A file known to be free already holds no player to be taken for the active one.
+    if (!slot.handsOver || slot.unreadable || (slot.savedIsKnown && !slot.saved)) continue;
+    if (files_.tryWrite(fileNameOf(id), Directory::documents, encodeHandover())) continue;
+    slot.saved.reset();
+    slot.savedIsKnown = false;
+  }
 }
 
 // "profile1.json.damaged", then "profile1.json.damaged.2" and on. A link is moved itself, never what it leads to.
@@ -152,11 +180,11 @@ bool UserProfiles::createNewProfile(std::optional<int> id) {
 bool UserProfiles::deleteProfile(std::optional<int> id) {
   if (!profile(id) || usedIds().size() == 1) return false;
   const int freed = id ? *id : *activeId();
-  slots_[freed - 1].player.reset();
+  Slot& slot = slots_[freed - 1];
+  slot.player.reset();
   if (!activeId()) {
-    const std::vector<int> used = usedIds();
-    const auto above = std::ranges::upper_bound(used, freed);
-    activate(above == used.begin() ? *above : *std::prev(above));
+    slot.handsOver = true;
+    activate(successorOf(freed));
   }
   return true;
 }
