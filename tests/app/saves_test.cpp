@@ -334,6 +334,78 @@ TEST(UnreadablePlayers, AreNotMovedAsideAsDamaged) {
   EXPECT_EQ(namesOf(playersIn(documents)), (std::vector<std::string>{"Player 1", "Zed"}));
 }
 
+std::vector<std::string> linesOf(const std::string& file) {
+  std::ifstream text(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string contentOf(const std::string& file) {
+  std::ifstream text(file);
+  return {std::istreambuf_iterator<char>(text), {}};
+}
+
+// As when every player's file belongs to another user: the game plays on without them, says once for each which
+// file it cannot read and why, and leaves every file as it was, to be played again once it can be read.
+TEST(UnreadablePlayers, AreLeftAsTheyAreAndToldOnceEach) {
+  const test::TempFolder folder;
+  const std::string documents = folder.path() + "/documents";
+  const std::string start = "printf 'until navHome\\nwait 300\\n' | ";
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+  Players players = playersIn(documents);
+  players[1]["name"] = "Ann";
+  players[2] = players[1];
+  players[2].update({{"name", "Zed"}, {"isActive", false}});
+  writePlayers(documents, players);
+  std::string traced;
+  std::map<int, std::string> before;
+  for (int id = 1; id <= kSlots; ++id) {
+    traced += concat(" -P ", quoted(fileOf(documents, id)));
+    before[id] = contentOf(fileOf(documents, id));
+  }
+
+  const std::string told = folder.path() + "/told";
+  const test::Outcome unreadable =
+      test::runShell(concat(start, "strace -qq -o /dev/null", traced, " -e trace=read -e inject=read:error=EIO ",
+                            playtest(), " --data ", quoted(documents), " - 2>", quoted(told)));
+  ASSERT_EQ(unreadable.status, 0) << unreadable.output;
+  const std::vector<std::string> lines = linesOf(told);
+  ASSERT_EQ(lines.size(), kSlots);
+  for (int id = 1; id <= kSlots; ++id) {
+    EXPECT_THAT(lines[id - 1], ::testing::EndsWith(concat(fileOf(documents, id), ": Input/output error")));
+    EXPECT_EQ(contentOf(fileOf(documents, id)), before[id]) << "slot " << id;
+    EXPECT_FALSE(fs::exists(fileOf(documents, id) + ".damaged")) << "slot " << id;
+  }
+
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+  EXPECT_EQ(namesOf(playersIn(documents)), (std::vector<std::string>{"Ann", "Zed"}));
+}
+
+// Another program that holds the documents folder for longer than a save will wait fails the save, as any failing
+// save: one line, and play goes on.
+TEST(FailingSaves, DoNotWaitForAProgramThatHoldsTheFolder) {
+  const test::TempFolder folder;
+  const std::string documents = folder.path() + "/documents";
+  const std::string start = "printf 'until navHome\\nwait 300\\n' | ";
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+  Players players = playersIn(documents);
+  players[1]["gameDifficulty"] = "medium";
+  writePlayers(documents, players);
+  const std::string before = contentOf(fileOf(documents, 1));
+
+  const std::string told = folder.path() + "/told";
+  // The shell takes the lock, and keeps it while the game runs.
+  const test::Outcome held =
+      test::runShell(concat("exec 9<", quoted(documents), "; flock 9; ", start, "timeout 30 ", playtest(), " --data ",
+                            quoted(documents), " - 9<&- 2>", quoted(told)));
+  EXPECT_EQ(held.status, 0) << held.output;
+  EXPECT_THAT(
+      linesOf(told),
+      ::testing::ElementsAre(::testing::EndsWith(concat(fileOf(documents, 1), ": Resource temporarily unavailable"))));
+  EXPECT_EQ(contentOf(fileOf(documents, 1)), before);
+}
+
 // A documents folder that is a file fails every save. The game says so once for each file, and plays on.
 TEST(FailingSaves, AreToldOnceAFileAndPlayGoesOn) {
   const test::TempFolder folder;

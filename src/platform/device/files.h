@@ -58,7 +58,7 @@ class Files {
   // The same, saying why it failed; no error when it succeeded.
   std::error_code tryWrite(std::string_view name, Directory directory, std::string_view content) const;
   // A save waits this long at most for another program that holds the folder, then fails.
-  static constexpr std::chrono::milliseconds kFolderWait{2000};
+  static constexpr std::chrono::milliseconds kFolderWait{500};
   // Replaces a file that has the new name, unless `replace` is false; then that fails, with errno EEXIST.
   [[nodiscard]] bool rename(std::string_view name, std::string_view newName, Directory directory,
                             bool replace = true) const;
