@@ -42,14 +42,15 @@ class Descriptor {
     if (::fstat(fd_, &status) != 0) return std::nullopt;
     return status.st_size;
   }
-  // Tries again and again up to `wait`, so that a program that keeps the lock cannot hold the game up for ever.
+  // Tries again and again up to `wait`, so that a program that keeps the lock cannot hold the game up for ever. False
+  // only when the lock is held all that time; where no lock can be had at all, the game goes on without.
   bool lockUntilClosed(std::chrono::milliseconds wait) const {
     constexpr auto kRetry = std::chrono::milliseconds(20);
     const auto giveUp = std::chrono::steady_clock::now() + wait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) return false;
-      std::this_thread::sleep_for(kRetry);
+      if (errno != EINTR && errno != EWOULDBLOCK) return true;
+      if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= giveUp) return false;
+      if (errno == EWOULDBLOCK) std::this_thread::sleep_for(kRetry);
     }
     return true;
   }
@@ -167,9 +168,7 @@ std::error_code Files::tryWrite(std::string_view name, Directory directory, std:
   const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
   if (!folder.isOpen()) return lastError();
   // The draft has a fixed name, so that kills leave no litter; two running games must therefore take turns.
-  if (!folder.lockUntilClosed(kFolderWait)) {
-    return errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : lastError();
-  }
+  if (!folder.lockUntilClosed(kFolderWait)) return std::make_error_code(std::errc::resource_unavailable_try_again);
 
   // remove_all takes a link away, not what it leads to. O_EXCL then refuses anything that came back meanwhile.
   const std::string draft = target + ".tmp";
