@@ -395,10 +395,11 @@ TEST(FailingSaves, DoNotWaitForAProgramThatHoldsTheFolder) {
   const std::string before = contentOf(fileOf(documents, 1));
 
   const std::string told = folder.path() + "/told";
-  // The shell takes the lock, and keeps it while the game runs.
+  // The shell takes the lock, and keeps it while the game runs. A game that waits for it takes its exit for an end of
+  // play that it gets to only after the wait, so only a kill stops it.
   const test::Outcome held =
-      test::runShell(concat("exec 9<", quoted(documents), "; flock 9; ", start, "timeout 30 ", playtest(), " --data ",
-                            quoted(documents), " - 9<&- 2>", quoted(told)));
+      test::runShell(concat("exec 9<", quoted(documents), "; flock 9; ", start, "timeout -s KILL 30 ", playtest(),
+                            " --data ", quoted(documents), " - 9<&- 2>", quoted(told)));
   EXPECT_EQ(held.status, 0) << held.output;
   EXPECT_THAT(
       linesOf(told),
