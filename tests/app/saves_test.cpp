@@ -95,6 +95,35 @@ class KilledAtEveryRename : public ::testing::Test {
     return play(folder, what, tracing);
   }
 
+  // Deletes the active player from the settings, as a parent would. The seed decides which number the lock asks
+  // for, and holding the wrong one deletes nobody: this is the script that leaves the players named `left`.
+  std::string scriptThatDeletes(const std::vector<std::string>& left) {
+    for (const char* number : kLockNumbers) {
+      const std::string attempt = script("delete", concat(R"(until navHome
+wait 1500
+tap 1980 66
+until navSettings
+wait 2500
+down 1 300 1450
+move 1 300 1100
+move 1 300 800
+move 1 300 500
+move 1 300 100
+up 1
+wait 2500
+tap 1007 1292
+wait 300
+tap 600 1164
+wait 500
+down 1 )",
+                                                          number, "\nwait 3000\nup 1\nwait 1000\n"));
+      const std::string folder = scratch("attempt");
+      EXPECT_EQ(playFromStart(folder, attempt).status, 0);
+      if (namesOf(playersIn(folder)) == left) return attempt;
+    }
+    return "";
+  }
+
   // The renames that an uncut run makes; and that every run cut at one of them leaves the players whole, as
   // `check` judges them after the game has started again on those files.
   void killAtEveryRename(const std::string& what, const std::function<void(const Players&, bool cut)>& check) {
@@ -201,34 +230,7 @@ TEST_F(KilledAtEveryRename, DeletingAPlayerLosesNoOther) {
   const std::vector<std::string> everyone{"Ann", "Bob", "Cid"};
   const std::vector<std::string> withoutBob{"Ann", "Cid"};
 
-  // The seed decides which number the lock asks for; holding the wrong one deletes nobody.
-  std::string deleteBob;
-  for (const char* number : kLockNumbers) {
-    const std::string attempt = script("delete", concat(R"(until navHome
-wait 1500
-tap 1980 66
-until navSettings
-wait 2500
-down 1 300 1450
-move 1 300 1100
-move 1 300 800
-move 1 300 500
-move 1 300 100
-up 1
-wait 2500
-tap 1007 1292
-wait 300
-tap 600 1164
-wait 500
-down 1 )",
-                                                        number, "\nwait 3000\nup 1\nwait 1000\n"));
-    const std::string folder = scratch("attempt");
-    ASSERT_EQ(playFromStart(folder, attempt).status, 0);
-    if (namesOf(playersIn(folder)) == withoutBob) {
-      deleteBob = attempt;
-      break;
-    }
-  }
+  const std::string deleteBob = scriptThatDeletes(withoutBob);
   ASSERT_FALSE(deleteBob.empty()) << "no number of the lock deleted the player";
 
   killAtEveryRename(deleteBob, [&](const Players& after, bool cut) {
@@ -270,6 +272,139 @@ wait 500
     EXPECT_EQ(rich["bubblesWonNum"]["star"], saved ? 1000 : 0);
     EXPECT_TRUE(cut || saved);
   });
+}
+
+std::vector<std::string> activeNames(const Players& players) {
+  std::vector<std::string> names;
+  for (const auto& [id, player] : players) {
+    if (player.value("isActive", false)) names.push_back(player["name"]);
+  }
+  return names;
+}
+
+// A deletion cut short is whole, with the player that the uncut deletion makes active, or undone, with the deleted
+// player still the active one: never a third player made active by the kill. Deleting Bob hands the active role up
+// to Ann, deleting Cid down to Bob, past Ann.
+TEST_F(KilledAtEveryRename, ADeletionCutShortLeavesTheActivePlayerOfBeforeOrOfAfter) {
+  const std::map<int, std::string> names{{1, "Ann"}, {3, "Bob"}, {5, "Cid"}};
+  const Players fresh = startingPlayers();
+  for (const int deleted : {3, 5}) {
+    SCOPED_TRACE(concat("deleting ", names.at(deleted)));
+    Players players = fresh;
+    std::vector<std::string> left;
+    for (const auto& [id, name] : names) {
+      players[id] = fresh.at(1);
+      players[id]["name"] = name;
+      players[id]["isActive"] = id == deleted;
+      if (id != deleted) left.push_back(name);
+    }
+    setStartingPlayers(players);
+    const std::string deleteOne = scriptThatDeletes(left);
+    ASSERT_FALSE(deleteOne.empty()) << "no number of the lock deleted the player";
+
+    std::vector<std::string> activeAfter;
+    killAtEveryRename(deleteOne, [&](const Players& after, bool cut) {
+      if (!cut) activeAfter = activeNames(after);
+      const bool gone = namesOf(after) == left;
+      EXPECT_EQ(activeNames(after), gone ? activeAfter : std::vector<std::string>{names.at(deleted)});
+    });
+  }
+}
+
+// A player whose file could not be read once (a disk error, a passing lack of rights) is still there when the game
+// starts again: only a file that was read, and is no profile, is moved aside.
+TEST(UnreadablePlayers, AreNotMovedAsideAsDamaged) {
+  const test::TempFolder folder;
+  const std::string documents = folder.path() + "/documents";
+  const std::string start = "printf 'until navHome\\nwait 300\\n' | ";
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+  Players players = playersIn(documents);
+  players[2] = players[1];
+  players[2]["name"] = "Zed";
+  players[2]["isActive"] = false;
+  writePlayers(documents, players);
+
+  const test::Outcome failedRead = test::runShell(
+      concat(start, "strace -qq -o /dev/null -P ", quoted(fileOf(documents, 2)),
+             " -e trace=read -e inject=read:error=EIO:when=1 ", playtest(), " --data ", quoted(documents), " -"));
+  ASSERT_EQ(failedRead.status, 0) << failedRead.output;
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+
+  EXPECT_FALSE(fs::exists(fileOf(documents, 2) + ".damaged"));
+  EXPECT_EQ(namesOf(playersIn(documents)), (std::vector<std::string>{"Player 1", "Zed"}));
+}
+
+std::vector<std::string> linesOf(const std::string& file) {
+  std::ifstream text(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string contentOf(const std::string& file) {
+  std::ifstream text(file);
+  return {std::istreambuf_iterator<char>(text), {}};
+}
+
+// As when every player's file belongs to another user: the game plays on without them, says once for each which
+// file it cannot read and why, and leaves every file as it was, to be played again once it can be read.
+TEST(UnreadablePlayers, AreLeftAsTheyAreAndToldOnceEach) {
+  const test::TempFolder folder;
+  const std::string documents = folder.path() + "/documents";
+  const std::string start = "printf 'until navHome\\nwait 300\\n' | ";
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+  Players players = playersIn(documents);
+  players[1]["name"] = "Ann";
+  players[2] = players[1];
+  players[2].update({{"name", "Zed"}, {"isActive", false}});
+  writePlayers(documents, players);
+  std::string traced;
+  std::map<int, std::string> before;
+  for (int id = 1; id <= kSlots; ++id) {
+    traced += concat(" -P ", quoted(fileOf(documents, id)));
+    before[id] = contentOf(fileOf(documents, id));
+  }
+
+  const std::string told = folder.path() + "/told";
+  const test::Outcome unreadable =
+      test::runShell(concat(start, "strace -qq -o /dev/null", traced, " -e trace=read -e inject=read:error=EIO ",
+                            playtest(), " --data ", quoted(documents), " - 2>", quoted(told)));
+  ASSERT_EQ(unreadable.status, 0) << unreadable.output;
+  const std::vector<std::string> lines = linesOf(told);
+  ASSERT_EQ(lines.size(), kSlots);
+  for (int id = 1; id <= kSlots; ++id) {
+    EXPECT_THAT(lines[id - 1], ::testing::EndsWith(concat(fileOf(documents, id), ": Input/output error")));
+    EXPECT_EQ(contentOf(fileOf(documents, id)), before[id]) << "slot " << id;
+    EXPECT_FALSE(fs::exists(fileOf(documents, id) + ".damaged")) << "slot " << id;
+  }
+
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+  EXPECT_EQ(namesOf(playersIn(documents)), (std::vector<std::string>{"Ann", "Zed"}));
+}
+
+// Another program that holds the documents folder for longer than a save will wait fails the save, as any failing
+// save: one line, and play goes on.
+TEST(FailingSaves, DoNotWaitForAProgramThatHoldsTheFolder) {
+  const test::TempFolder folder;
+  const std::string documents = folder.path() + "/documents";
+  const std::string start = "printf 'until navHome\\nwait 300\\n' | ";
+  ASSERT_EQ(test::runShell(concat(start, playtest(), " --data ", quoted(documents), " -")).status, 0);
+  Players players = playersIn(documents);
+  players[1]["gameDifficulty"] = "medium";
+  writePlayers(documents, players);
+  const std::string before = contentOf(fileOf(documents, 1));
+
+  const std::string told = folder.path() + "/told";
+  // The shell takes the lock, and keeps it while the game runs. A game that waits for it takes its exit for an end of
+  // play that it gets to only after the wait, so only a kill stops it.
+  const test::Outcome held =
+      test::runShell(concat("exec 9<", quoted(documents), "; flock 9; ", start, "timeout -s KILL 30 ", playtest(),
+                            " --data ", quoted(documents), " - 9<&- 2>", quoted(told)));
+  EXPECT_EQ(held.status, 0) << held.output;
+  EXPECT_THAT(
+      linesOf(told),
+      ::testing::ElementsAre(::testing::EndsWith(concat(fileOf(documents, 1), ": Resource temporarily unavailable"))));
+  EXPECT_EQ(contentOf(fileOf(documents, 1)), before);
 }
 
 // A documents folder that is a file fails every save. The game says so once for each file, and plays on.

@@ -217,11 +217,18 @@ DecodedProfile decodeProfile(std::string_view text, int id, const ProfileRules& 
   const Json file = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   const Json& isAvailable = member(file, "isAvailable");
   if (!isAvailable.is_boolean()) return {.state = State::damaged};
-  if (isAvailable == false) return {.state = State::intact};
+  if (isAvailable == false) {
+    const bool handsOver = member(file, "isActive") == true;
+    return {.state = handsOver ? State::repaired : State::intact, .handsOver = handsOver};
+  }
 
   Profile player = readPlayer(file, id, rules);
   const State state = isUnrepaired(file, player) ? State::intact : State::repaired;
   return {.state = state, .player = std::move(player)};
+}
+
+std::string encodeHandover() {
+  return Json{{"isAvailable", false}, {"isActive", true}}.dump(kIndent) + "\n";
 }
 
 std::string encodeProfile(const std::optional<Profile>& player) {

@@ -15,6 +15,9 @@ namespace {
 
 // Each damage of a slot keeps its own copy, up to this many; beyond them the newest replaces the last.
 constexpr int kDamagedCopies = 5;
+// Far beyond any profile that the game writes: one with 750,000 bubbles is about 14 MB. A longer file is no
+// profile, and left unread, as a link to a huge file would otherwise cost the memory and the time of every start.
+constexpr std::size_t kMaxProfileBytes = 64 * 1024 * 1024;
 
 std::string fileNameOf(int id) {
   return "profile" + std::to_string(id) + ".json";
@@ -40,26 +43,56 @@ void UserProfiles::loadProfiles(ChapterTotals totals) {
 }
 
 void UserProfiles::loadSlot(int id) {
-  if (!files_.exists(fileNameOf(id), Directory::documents)) return;
-  const std::string text = files_.read(fileNameOf(id), Directory::documents).value_or("");
-  const DecodedProfile decoded = decodeProfile(text, id, rules_);
-  slots_[id - 1] = {.player = decoded.player,
-                    .saved = withSortedCharacters(decoded.player),
-                    .savedIsKnown = decoded.state == DecodedProfile::State::intact,
-                    .holdsDamagedFile = decoded.state == DecodedProfile::State::damaged};
+  using Found = FileRead::Found;
+  Slot& slot = slots_[id - 1];
+  const FileRead file = files_.readUpTo(fileNameOf(id), Directory::documents, kMaxProfileBytes);
+  switch (file.found) {
+    case Found::nothing: return;
+    case Found::notAFile:
+    case Found::tooLarge: slot.holdsDamagedFile = true; return;
+    case Found::unreadable:
+      // Rights or a disk that fail now may not fail next time, so the file is neither moved nor written over.
+      slot.unreadable = true;
+      slot.failureTold = true;
+      log_.console("WARNING: in userProfiles/loadProfiles player ", id, " cannot be read from ",
+                   files_.path(fileNameOf(id), Directory::documents), ": ", file.why.message());
+      return;
+    case Found::content: break;
+  }
+  const DecodedProfile decoded = decodeProfile(file.content, id, rules_);
+  slot = {.player = decoded.player,
+          .saved = withSortedCharacters(decoded.player),
+          .savedIsKnown = decoded.state == DecodedProfile::State::intact,
+          .holdsDamagedFile = decoded.state == DecodedProfile::State::damaged,
+          .handsOver = decoded.handsOver};
 }
 
 void UserProfiles::ensureOneActivePlayer() {
   const std::vector<int> used = usedIds();
   if (used.empty()) {
-    createNewProfile(1);
+    // In the first slot that can be saved; where none can, the player plays unsaved in slot 1.
+    int first = 1;
+    while (isSlot(first) && slots_[first - 1].unreadable) ++first;
+    createNewProfile(isSlot(first) ? first : 1);
+  } else if (activeId()) {
+    activate(*activeId());
   } else {
-    activate(activeId().value_or(used.front()));
+    // A deletion of the active player cut short: its successor is the player that the deletion made active.
+    const auto deleted = std::ranges::find_if(slots_, &Slot::handsOver);
+    activate(deleted == slots_.end() ? used.front() : successorOf(static_cast<int>(deleted - slots_.begin()) + 1));
   }
+}
+
+// The nearest player below, else the nearest above.
+int UserProfiles::successorOf(int freed) const {
+  const std::vector<int> used = usedIds();
+  const auto above = std::ranges::upper_bound(used, freed);
+  return above == used.begin() ? *above : *std::prev(above);
 }
 
 bool UserProfiles::saveProfiles(SaveOptions options) {
   bool allSaved = true;
+  if (!options.activeOnly) writeHandovers();
   for (int id = 1; isSlot(id); ++id) {
     if (options.activeOnly && !isActive(id)) continue;
     if (!saveSlot(id, options.skipCheck)) allSaved = false;
@@ -70,11 +103,13 @@ bool UserProfiles::saveProfiles(SaveOptions options) {
 bool UserProfiles::saveSlot(int id, bool skipCheck) {
   Slot& slot = slots_[id - 1];
   std::optional<Profile> sorted = withSortedCharacters(slot.player);
+  // Its file was there but could not be read; what it holds must outlive this run.
+  if (slot.unreadable) return !slot.player;
   if (!skipCheck && slot.savedIsKnown && slot.saved == sorted) return true;
 
   // Somebody may yet rescue a player from a damaged file, so it is never written over.
   const std::string fileName = fileNameOf(id);
-  if (slot.holdsDamagedFile && files_.exists(fileName, Directory::documents) && !moveAsideDamaged(fileName)) {
+  if (slot.holdsDamagedFile && !moveAsideDamaged(fileName)) {
     tellFailure(id, std::strerror(errno));
     return false;
   }
@@ -87,16 +122,41 @@ bool UserProfiles::saveSlot(int id, bool skipCheck) {
   slot.player = sorted;
   slot.saved = std::move(sorted);
   slot.savedIsKnown = true;
+  slot.handsOver = false;
   return true;
 }
 
-// "profile1.json.damaged", then "profile1.json.damaged.2" and on.
+// A deleted active player's file says first that its slot is free and hands the active role on, and only then does
+// the new active player's file say that it is active: a kill in between leaves the successor to be found at the next
+// start, and never a slot of the deletion and a slot flagged by it at once. Its slot's own save then clears the flag.
+void UserProfiles::writeHandovers() {
+  for (int id = 1; isSlot(id); ++id) {
+    Slot& slot = slots_[id - 1];
+    // A file known to be free already holds no player to be taken for the active one.
+    if (!slot.handsOver || slot.unreadable || (slot.savedIsKnown && !slot.saved)) continue;
+    if (files_.tryWrite(fileNameOf(id), Directory::documents, encodeHandover())) continue;
+    slot.saved.reset();
+    slot.savedIsKnown = false;
+  }
+}
+
+// "profile1.json.damaged", then "profile1.json.damaged.2" and on. A link is moved itself, never what it leads to.
 bool UserProfiles::moveAsideDamaged(const std::string& fileName) const {
-  const std::string aside = fileName + ".damaged";
+  const auto copyName = [&](int copy) {
+    return copy == 1 ? fileName + ".damaged" : fileName + ".damaged." + std::to_string(copy);
+  };
   for (int copy = 1; copy <= kDamagedCopies; ++copy) {
-    const std::string name = copy == 1 ? aside : aside + "." + std::to_string(copy);
-    if (files_.rename(fileName, name, Directory::documents, copy == kDamagedCopies)) return true;
+    if (files_.rename(fileName, copyName(copy), Directory::documents, false)) return true;
+    // Gone meanwhile: there is nothing left to keep.
+    if (errno == ENOENT) return true;
     if (errno != EEXIST) return false;
+  }
+  // Every name is taken. The newest damage replaces the last copy that is a file: a folder in the way cannot be
+  // replaced, and must not stop the slot from being saved. The first copy, which may hold the most, always stays.
+  for (int copy = kDamagedCopies; copy > 1; --copy) {
+    if (files_.rename(fileName, copyName(copy), Directory::documents)) return true;
+    if (errno == ENOENT) return true;
+    if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST && errno != ENOTDIR) return false;
   }
   return false;
 }
@@ -110,7 +170,7 @@ void UserProfiles::tellFailure(int id, const std::string& why) {
 
 bool UserProfiles::createNewProfile(std::optional<int> id) {
   int free = id.value_or(1);
-  while (!id && isAvailable(free)) ++free;
+  while (!id && isSlot(free) && (isAvailable(free) || slots_[free - 1].unreadable)) ++free;
   if (!isSlot(free) || isAvailable(free)) return false;
   slots_[free - 1].player = rules_.newPlayer(free);
   activate(free);
@@ -120,11 +180,11 @@ bool UserProfiles::createNewProfile(std::optional<int> id) {
 bool UserProfiles::deleteProfile(std::optional<int> id) {
   if (!profile(id) || usedIds().size() == 1) return false;
   const int freed = id ? *id : *activeId();
-  slots_[freed - 1].player.reset();
+  Slot& slot = slots_[freed - 1];
+  slot.player.reset();
   if (!activeId()) {
-    const std::vector<int> used = usedIds();
-    const auto above = std::ranges::upper_bound(used, freed);
-    activate(above == used.begin() ? *above : *std::prev(above));
+    slot.handsOver = true;
+    activate(successorOf(freed));
   }
   return true;
 }

@@ -139,6 +139,10 @@ class UserProfiles {
     bool savedIsKnown = false;
     // The file is no profile and has yet to be moved out of harm's way.
     bool holdsDamagedFile = false;
+    // Its file could not be read in this run, and is left as it is: the slot takes no player and is never saved.
+    bool unreadable = false;
+    // The active player was deleted from here, and the slot has yet to be saved free.
+    bool handsOver = false;
     bool failureTold = false;
   };
 
@@ -147,6 +151,8 @@ class UserProfiles {
   bool moveAsideDamaged(const std::string& fileName) const;
   void tellFailure(int id, const std::string& why);
   void ensureOneActivePlayer();
+  int successorOf(int freed) const;
+  void writeHandovers();
   void activate(int id);
   std::vector<int> usedIds() const;
   bool isSlot(int id) const;

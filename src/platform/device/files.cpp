@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <thread>
+#include <utility>
 
 #include "platform/core/concat.h"
 
@@ -34,7 +37,23 @@ class Descriptor {
     return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
   }
   bool sync() const { return ::fsync(fd_) == 0; }
-  void lockUntilClosed() const { ::flock(fd_, LOCK_EX); }
+  std::optional<off_t> size() const {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) return std::nullopt;
+    return status.st_size;
+  }
+  // Tries again and again up to `wait`, so that a program that keeps the lock cannot hold the game up for ever. False
+  // only when the lock is held all that time; where no lock can be had at all, the game goes on without.
+  bool lockUntilClosed(std::chrono::milliseconds wait) const {
+    constexpr auto kRetry = std::chrono::milliseconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EINTR && errno != EWOULDBLOCK) return true;
+      if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= giveUp) return false;
+      if (errno == EWOULDBLOCK) std::this_thread::sleep_for(kRetry);
+    }
+    return true;
+  }
 
   bool writeAll(std::string_view content) const {
     while (!content.empty()) {
@@ -45,10 +64,13 @@ class Descriptor {
     return true;
   }
 
-  std::optional<std::string> readAll() const {
+  // Stops once it has more than `maxBytes`, for a file that grows while it is read.
+  std::optional<std::string> readAll(std::size_t maxBytes) const {
     std::string content;
     std::array<char, 16384> chunk;
-    while (const ssize_t count = ::read(fd_, chunk.data(), chunk.size())) {
+    while (content.size() <= maxBytes) {
+      const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
+      if (count == 0) break;
       if (count < 0 && errno != EINTR) return std::nullopt;
       if (count > 0) content.append(chunk.data(), count);
     }
@@ -80,6 +102,21 @@ std::string userFolder(const char* variable, std::string_view underHome) {
   return concat(account ? account->pw_dir : ".", "/", underHome);
 }
 
+// What stands at a name that could not be opened for reading, with the error that opening gave.
+FileRead whyNotOpened(const std::string& where) {
+  using Found = FileRead::Found;
+  const std::error_code openError = lastError();
+  struct stat status {};
+  if (::stat(where.c_str(), &status) == 0) {
+    return S_ISREG(status.st_mode) ? FileRead{.found = Found::unreadable, .why = openError}
+                                   : FileRead{.found = Found::notAFile};
+  }
+  if (errno == ELOOP) return {.found = Found::notAFile};
+  if (errno != ENOENT && errno != ENOTDIR) return {.found = Found::unreadable, .why = lastError()};
+  // Nothing to be found; but a link that leads nowhere still stands there itself.
+  return {.found = ::lstat(where.c_str(), &status) == 0 ? Found::notAFile : Found::nothing};
+}
+
 }  // namespace
 
 Folders Folders::ofUser(std::string_view appName, std::string resource) {
@@ -104,9 +141,23 @@ bool Files::exists(std::string_view name, Directory directory) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
+  FileRead found = readUpTo(name, directory, std::numeric_limits<std::size_t>::max() - 1);
+  if (found.found != FileRead::Found::content) return std::nullopt;
+  return std::move(found.content);
+}
+
+FileRead Files::readUpTo(std::string_view name, Directory directory, std::size_t maxBytes) const {
+  using Found = FileRead::Found;
+  const std::string where = path(name, directory);
   // Opening a pipe without O_NONBLOCK waits for a writer; a regular file is read the same either way.
-  const Descriptor file(path(name, directory), O_RDONLY | O_NONBLOCK);
-  return file.isOpen() && file.isRegular() ? file.readAll() : std::nullopt;
+  const Descriptor file(where, O_RDONLY | O_NONBLOCK);
+  if (!file.isOpen()) return whyNotOpened(where);
+  if (!file.isRegular()) return {.found = Found::notAFile};
+  if (const auto size = file.size(); size && std::cmp_greater(*size, maxBytes)) return {.found = Found::tooLarge};
+  std::optional<std::string> content = file.readAll(maxBytes);
+  if (!content) return {.found = Found::unreadable, .why = lastError()};
+  if (content->size() > maxBytes) return {.found = Found::tooLarge};
+  return {.found = Found::content, .content = std::move(*content)};
 }
 
 std::error_code Files::tryWrite(std::string_view name, Directory directory, std::string_view content) const {
@@ -117,7 +168,7 @@ std::error_code Files::tryWrite(std::string_view name, Directory directory, std:
   const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
   if (!folder.isOpen()) return lastError();
   // The draft has a fixed name, so that kills leave no litter; two running games must therefore take turns.
-  folder.lockUntilClosed();
+  if (!folder.lockUntilClosed(kFolderWait)) return std::make_error_code(std::errc::resource_unavailable_try_again);
 
   // remove_all takes a link away, not what it leads to. O_EXCL then refuses anything that came back meanwhile.
   const std::string draft = target + ".tmp";

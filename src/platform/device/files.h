@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +10,21 @@
 namespace bw {
 
 enum class Directory { resource, documents, temporary };
+
+// What reading a file found there.
+struct FileRead {
+  enum class Found {
+    content,     // A regular file, or a link to one, read whole.
+    nothing,     // Nothing stands at the name.
+    notAFile,    // Something does, but no regular file: a folder, a pipe, a device, a dangling link, a link loop.
+    tooLarge,    // A regular file longer than was asked for; none of it is read.
+    unreadable,  // A file that cannot be read now, as `why` says: a lack of rights, a disk error.
+  };
+
+  Found found = Found::nothing;
+  std::string content;
+  std::error_code why;
+};
 
 // Where the three directories lie.
 struct Folders {
@@ -31,6 +48,8 @@ class Files {
   // A regular file, or one that a link leads to. Anything else reads as no file, at once: a pipe or a device would
   // keep the game waiting, or reading, for ever.
   std::optional<std::string> read(std::string_view name, Directory directory) const;
+  // The same, at most `maxBytes` of it, and telling what stands there when it is no content.
+  FileRead readUpTo(std::string_view name, Directory directory, std::size_t maxBytes) const;
   // Atomic and durable: whatever happens, the file is afterwards the old one or the new one, whole. Whatever stands
   // where the draft goes (a draft that a kill left, a link, a folder) is removed first, and never written through.
   [[nodiscard]] bool write(std::string_view name, Directory directory, std::string_view content) const {
@@ -38,6 +57,8 @@ class Files {
   }
   // The same, saying why it failed; no error when it succeeded.
   std::error_code tryWrite(std::string_view name, Directory directory, std::string_view content) const;
+  // A save waits this long at most for another program that holds the folder, then fails.
+  static constexpr std::chrono::milliseconds kFolderWait{500};
   // Replaces a file that has the new name, unless `replace` is false; then that fails, with errno EEXIST.
   [[nodiscard]] bool rename(std::string_view name, std::string_view newName, Directory directory,
                             bool replace = true) const;

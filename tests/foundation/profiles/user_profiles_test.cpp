@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "foundation/profiles/profile_fixture.h"
 
@@ -172,6 +173,52 @@ TEST_F(ProfileStore, AFileThatIsNoRegularFileIsADamagedSlot) {
         std::filesystem::symlink_status(files.path(fileName(id) + ".damaged", Directory::documents))))
         << id;
   }
+}
+
+// A link that leads nowhere, and a file longer than any profile, are damage too: the link itself is moved aside and
+// what it leads to is left alone, unread. A long profile that the game could have written still loads.
+TEST_F(ProfileStore, LinksThatLeadNowhereAndHugeFilesAreDamage) {
+  namespace fs = std::filesystem;
+  start();
+  const auto at = [&](const std::string& name) { return files.path(name, Directory::documents); };
+  const std::string huge = folder.path() + "/huge";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, std::uintmax_t{3} << 30);
+  const std::map<int, std::string> links{{2, folder.path() + "/nowhere"}, {3, at(fileName(3))}, {4, huge}};
+  for (const auto& [id, target] : links) {
+    fs::remove(at(fileName(id)));
+    fs::create_symlink(target, at(fileName(id)));
+  }
+  Json longPlayer = fileOf(1);
+  longPlayer.update({{"isActive", false}, {"name", "Long"}});
+  longPlayer["bubbles_e"][0] = Json(std::vector<Json>(750'000, Json({1, 1, 1, "star"})));
+  put(5, longPlayer.dump(2));
+  ASSERT_GT(fs::file_size(at(fileName(5))), 10'000'000U);
+
+  const UserProfiles& profiles = start();
+  EXPECT_EQ(profiles.name({.id = 5}), "Long");
+  for (const auto& [id, target] : links) {
+    EXPECT_FALSE(profiles.isAvailable(id)) << id;
+    EXPECT_EQ(fileOf(id), Json({{"isAvailable", false}})) << id;
+    EXPECT_EQ(fs::read_symlink(at(fileName(id) + ".damaged")), target) << id;
+  }
+  EXPECT_EQ(fs::file_size(huge), std::uintmax_t{3} << 30);
+}
+
+// A folder at the last copy's name cannot be replaced; the newest damage takes the copy before it.
+TEST_F(ProfileStore, AFolderAtTheLastDamagedCopyDoesNotStopTheSlot) {
+  const std::string aside = fileName(1) + ".damaged";
+  for (int copy = 1; copy <= 4; ++copy) {
+    ASSERT_TRUE(files.write(copy == 1 ? aside : aside + "." + std::to_string(copy), Directory::documents, "old"));
+  }
+  std::filesystem::create_directories(files.path(aside + ".5", Directory::documents) + "/full");
+  put(1, "{broken");
+
+  UserProfiles& profiles = start();
+  EXPECT_TRUE(profiles.saveProfiles());
+  EXPECT_EQ(fileOf(1)["name"], "Player 1");
+  EXPECT_EQ(textOf(aside + ".4"), "{broken");
+  EXPECT_EQ(textOf(aside), "old");
 }
 
 // A draft that a kill left, or anything else under its name, never stops a save nor has it written through a link.
