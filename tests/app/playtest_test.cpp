@@ -142,8 +142,13 @@ TEST(Game, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {
 TEST(Game, ASecondCopyOnTheSameDocumentsSaysThatTheGameIsOpenAndStops) {
   const test::TempFolder home;
   const test::TempFolder otherHome;
+  // The sound library keeps a folder of its own in the runtime folder, and without one in /tmp.
   const auto game = [](const std::string& folder, const std::string& more = "") {
-    return concat("env -i HOME='", folder, "' ", more, " ", program("bramblewick"));
+    const std::string runtimeFolder = folder + "/run";
+    std::filesystem::create_directory(runtimeFolder);
+    std::filesystem::permissions(runtimeFolder, std::filesystem::perms::owner_all);
+    return concat("env -i HOME='", folder, "' XDG_RUNTIME_DIR='", runtimeFolder, "' ", more, " ",
+                  program("bramblewick"));
   };
   test::Background first(game(home.path(), "SDL_VIDEODRIVER=offscreen"));
   // Its players are written once its splash is over, long after it took the documents.

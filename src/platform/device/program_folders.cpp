@@ -14,8 +14,11 @@ std::string programFolder() {
 std::string assetsFolder(std::string_view appName) {
   const fs::path prefix = fs::path(programFolder()).parent_path();
   const fs::path installed = prefix / "share" / appName / "assets";
+  const fs::path built = prefix / "assets";
   std::error_code absent;
-  return fs::is_directory(installed, absent) ? installed : prefix / "assets";
+  if (fs::is_directory(installed, absent)) return installed;
+  // Where neither is there, what is missing is what an installed game's data would have put in place.
+  return fs::is_directory(built, absent) ? built : installed;
 }
 
 }  // namespace bw
