@@ -69,6 +69,14 @@ std::vector<std::string> namesOf(const Players& players) {
   return names;
 }
 
+std::vector<std::string> activeNames(const Players& players) {
+  std::vector<std::string> names;
+  for (const auto& [id, player] : players) {
+    if (player.value("isActive", false)) names.push_back(player["name"]);
+  }
+  return names;
+}
+
 // Each run plays the same game from the same files, as one seed and one script give the same game. The kill comes
 // at the entry of the nth rename, so that the nth save never happens: a sequence of saves cut at each of its
 // writes in turn.
@@ -133,7 +141,7 @@ down 1 )",
     std::ifstream log(trace);
     std::vector<std::string> renames;
     for (std::string line; std::getline(log, line);) renames.push_back(line);
-    ASSERT_THAT(renames, ::testing::Contains(::testing::HasSubstr("/profile1.json\")")));
+    ASSERT_THAT(renames, ::testing::Contains(::testing::HasSubstr(".json\")")));
     check(restarted(uncut), false);
 
     for (size_t kill = 1; kill <= renames.size() && !HasFailure(); ++kill) {
@@ -274,12 +282,49 @@ wait 500
   });
 }
 
-std::vector<std::string> activeNames(const Players& players) {
-  std::vector<std::string> names;
-  for (const auto& [id, player] : players) {
-    if (player.value("isActive", false)) names.push_back(player["name"]);
+// Choosing another player in settings and leaving, cut short, leaves the player of before active, or the one chosen
+// with the stars of the name code: never a third player. Here Bob hands the active role up to the rich player, and
+// down to it past Ann.
+TEST_F(KilledAtEveryRename, ASwitchCutShortLeavesTheActivePlayerOfBeforeOrOfAfter) {
+  const std::string richName = Settings().beRichCode;
+  const Players fresh = startingPlayers();
+  // The list shows the active player first, then the others in slot order: the rich player is always the third.
+  const std::string chooseTheThirdAndLeave = script("switch", R"(until navHome
+wait 1500
+tap 1980 66
+until navSettings
+wait 2500
+tap 1400 560
+wait 500
+tap 900 860
+wait 1000
+tap 60 60
+until navHome
+wait 500
+)");
+  for (const auto& [direction, names] : std::map<std::string, std::map<int, std::string>>{
+           {"up", {{1, "Ann"}, {2, "Bob"}, {3, richName}}}, {"down", {{1, "Ann"}, {2, richName}, {3, "Bob"}}}}) {
+    SCOPED_TRACE(direction);
+    Players players = fresh;
+    for (const auto& [id, name] : names) {
+      players[id] = fresh.at(1);
+      players[id]["name"] = name;
+      players[id]["isActive"] = name == "Bob";
+    }
+    setStartingPlayers(players);
+
+    killAtEveryRename(chooseTheThirdAndLeave, [&](const Players& after, bool cut) {
+      const std::vector<std::string> active = activeNames(after);
+      ASSERT_THAT(active, ::testing::AnyOf(std::vector<std::string>{"Bob"}, std::vector<std::string>{richName}));
+      const bool switched = active.front() == richName;
+      for (const auto& [id, player] : after) {
+        if (player.value("name", "") == richName) {
+          EXPECT_EQ(player["bubblesWonNum"]["star"], switched ? 1000 : 0);
+        }
+      }
+      EXPECT_TRUE(cut || switched);
+    });
   }
-  return names;
 }
 
 // A deletion cut short is whole, with the player that the uncut deletion makes active, or undone, with the deleted

@@ -64,7 +64,8 @@ void UserProfiles::loadSlot(int id) {
           .saved = withSortedCharacters(decoded.player),
           .savedIsKnown = decoded.state == DecodedProfile::State::intact,
           .holdsDamagedFile = decoded.state == DecodedProfile::State::damaged,
-          .handsOver = decoded.handsOver};
+          .handsOver = decoded.handsOver,
+          .savedAt = file.modified};
 }
 
 void UserProfiles::ensureOneActivePlayer() {
@@ -75,7 +76,7 @@ void UserProfiles::ensureOneActivePlayer() {
     while (isSlot(first) && slots_[first - 1].unreadable) ++first;
     createNewProfile(isSlot(first) ? first : 1);
   } else if (activeId()) {
-    activate(*activeId());
+    activate(lastSavedActive());
   } else {
     // A deletion of the active player cut short: its successor is the player that the deletion made active.
     const auto deleted = std::ranges::find_if(slots_, &Slot::handsOver);
@@ -90,12 +91,26 @@ int UserProfiles::successorOf(int freed) const {
   return above == used.begin() ? *above : *std::prev(above);
 }
 
+// Of several players flagged active, the one whose file was saved last: a save that changed the active player and
+// was cut short has flagged the new one and not yet cleared the old one. Where the times tell nothing, the first.
+int UserProfiles::lastSavedActive() const {
+  int last = *activeId();
+  for (const int id : usedIds()) {
+    const Slot& slot = slots_[id - 1];
+    if (slot.player->isActive && slot.savedAt > slots_[last - 1].savedAt) last = id;
+  }
+  return last;
+}
+
 bool UserProfiles::saveProfiles(SaveOptions options) {
-  bool allSaved = true;
   if (!options.activeOnly) writeHandovers();
+  // The active player's file goes first, so that a save cut short never leaves nobody flagged: only the player of
+  // before and the new one, of which loading keeps the one saved last.
+  const std::optional<int> active = activeId();
+  bool allSaved = !active || saveSlot(*active, options.skipCheck);
+  if (options.activeOnly) return allSaved;
   for (int id = 1; isSlot(id); ++id) {
-    if (options.activeOnly && !isActive(id)) continue;
-    if (!saveSlot(id, options.skipCheck)) allSaved = false;
+    if (id != active && !saveSlot(id, options.skipCheck)) allSaved = false;
   }
   return allSaved;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,6 +145,8 @@ class UserProfiles {
     // The active player was deleted from here, and the slot has yet to be saved free.
     bool handsOver = false;
     bool failureTold = false;
+    // When its file was last written, as loading found it.
+    std::chrono::sys_time<std::chrono::nanoseconds> savedAt{};
   };
 
   void loadSlot(int id);
@@ -152,6 +155,7 @@ class UserProfiles {
   void tellFailure(int id, const std::string& why);
   void ensureOneActivePlayer();
   int successorOf(int freed) const;
+  int lastSavedActive() const;
   void writeHandovers();
   void activate(int id);
   std::vector<int> usedIds() const;

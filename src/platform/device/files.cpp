@@ -42,6 +42,12 @@ class Descriptor {
     if (::fstat(fd_, &status) != 0) return std::nullopt;
     return status.st_size;
   }
+  std::chrono::sys_time<std::chrono::nanoseconds> modified() const {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) return {};
+    return std::chrono::sys_time<std::chrono::nanoseconds>(std::chrono::seconds(status.st_mtim.tv_sec) +
+                                                           std::chrono::nanoseconds(status.st_mtim.tv_nsec));
+  }
   // Tries again and again up to `wait`, so that a program that keeps the lock cannot hold the game up for ever. False
   // only when the lock is held all that time; where no lock can be had at all, the game goes on without.
   bool lockUntilClosed(std::chrono::milliseconds wait) const {
@@ -157,7 +163,7 @@ FileRead Files::readUpTo(std::string_view name, Directory directory, std::size_t
   std::optional<std::string> content = file.readAll(maxBytes);
   if (!content) return {.found = Found::unreadable, .why = lastError()};
   if (content->size() > maxBytes) return {.found = Found::tooLarge};
-  return {.found = Found::content, .content = std::move(*content)};
+  return {.found = Found::content, .content = std::move(*content), .modified = file.modified()};
 }
 
 std::error_code Files::tryWrite(std::string_view name, Directory directory, std::string_view content) const {

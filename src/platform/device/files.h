@@ -24,6 +24,8 @@ struct FileRead {
   Found found = Found::nothing;
   std::string content;
   std::error_code why;
+  // When the content was last written, to the nanosecond where the file system keeps it so.
+  std::chrono::sys_time<std::chrono::nanoseconds> modified{};
 };
 
 // Where the three directories lie.

@@ -34,6 +34,11 @@ class FullDisk {
 
 class ProfileStore : public ProfileFixture {
  protected:
+  const std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now();
+  void savedAt(int id, std::filesystem::file_time_type when) {
+    std::filesystem::last_write_time(files.path(fileName(id), Directory::documents), when);
+  }
+
   // Takes the indentation out of every file, so that a file written since can be told by having it back.
   void markFiles() {
     for (int id = 1; id <= 6; ++id) put(id, fileOf(id).dump());
@@ -72,6 +77,9 @@ TEST_F(ProfileStore, LoadingRewritesOnlyWhatItChanged) {
   player.update({{"isActive", false}, {"gameDifficulty", "medium"}});
   put(6, player.dump());
   markFiles();
+  // Saved at one moment, nothing tells which was saved last.
+  savedAt(2, now);
+  savedAt(5, now);
 
   EXPECT_EQ(start().activeId(), 2);
   EXPECT_EQ(writtenSinceMark(), std::vector({5, 6}));
@@ -79,6 +87,28 @@ TEST_F(ProfileStore, LoadingRewritesOnlyWhatItChanged) {
 
   put(2, R"({"isAvailable": false})");
   EXPECT_EQ(start().activeId(), 5) << "with nobody flagged, the first player is the active one";
+}
+
+// A save that hands the active role on and is cut short leaves the players of before and after flagged, the new one
+// saved last.
+TEST_F(ProfileStore, OfTwoFlaggedPlayersTheOneSavedLastIsActive) {
+  start();
+  const Json active = fileOf(1);
+  Json inactive = active;
+  inactive["isActive"] = false;
+  for (const auto& [earlier, later] : std::map<int, int>{{2, 5}, {5, 2}}) {
+    SCOPED_TRACE(later);
+    put(1, inactive.dump());
+    put(earlier, active.dump());
+    put(later, active.dump());
+    savedAt(1, now);
+    savedAt(earlier, now);
+    savedAt(later, now + std::chrono::nanoseconds(1));
+
+    EXPECT_EQ(start().activeId(), later);
+    EXPECT_EQ(fileOf(earlier)["isActive"], false);
+    EXPECT_EQ(fileOf(later)["isActive"], true);
+  }
 }
 
 TEST_F(ProfileStore, SavingSkipsWhatHasNotChangedUnlessToldOtherwise) {
@@ -263,10 +293,11 @@ TEST_F(ProfileStore, AFailedWriteLosesNothingAndIsToldOnceAFile) {
   }();
   EXPECT_FALSE(savedOnFullDisk);
   EXPECT_EQ(textOf(fileName(1)), before);
+  // The new active player's file is written first.
   EXPECT_THAT(
       log.errors(),
-      ::testing::ElementsAre(::testing::EndsWith(files.path(fileName(1), Directory::documents) + ": File too large"),
-                             ::testing::EndsWith(files.path(fileName(3), Directory::documents) + ": File too large")));
+      ::testing::ElementsAre(::testing::EndsWith(files.path(fileName(3), Directory::documents) + ": File too large"),
+                             ::testing::EndsWith(files.path(fileName(1), Directory::documents) + ": File too large")));
 
   EXPECT_TRUE(profiles.saveProfiles());
   EXPECT_EQ(start().name({.id = 1}), "Ann 2");
