@@ -53,6 +53,17 @@ DriverDef driverDef() {
   return {.seed = kSeed, .screen = {.width = kWidth, .height = kHeight}};
 }
 
+// A game that draws every tick, as a window would; `renderer` is set once the driver is made.
+DriverDef drawnEachTick(Renderer*& renderer) {
+  DriverDef def = driverDef();
+  def.ticked = [&renderer](std::chrono::nanoseconds) {
+    renderer->draw(kBlend);
+    renderer->finish();
+    renderer->rememberPoses();
+  };
+  return def;
+}
+
 bool isInGame(Driver& driver) {
   return driver.runtime().scenes().currentName() == nameOfScene(SceneId::game);
 }
@@ -187,13 +198,7 @@ FrameFigures measureFrames(int chapter, Difficulty mode, int puzzle, bool paced)
 
 std::string visitMenus(double secondsEach) {
   Renderer* renderer = nullptr;
-  DriverDef def = driverDef();
-  def.ticked = [&](std::chrono::nanoseconds) {
-    renderer->draw(kBlend);
-    renderer->finish();
-    renderer->rememberPoses();
-  };
-  Driver driver(def);
+  Driver driver(drawnEachTick(renderer));
   renderer = &driver.renderer();
   Navigation& navigation = driver.app().navigation();
   const Scenes& scenes = driver.runtime().scenes();
@@ -228,13 +233,7 @@ std::string visitMenus(double secondsEach) {
 
 SplashFigures playSplash() {
   Renderer* renderer = nullptr;
-  DriverDef def = driverDef();
-  def.ticked = [&](std::chrono::nanoseconds) {
-    renderer->draw(kBlend);
-    renderer->finish();
-    renderer->rememberPoses();
-  };
-  Driver driver(def);
+  Driver driver(drawnEachTick(renderer));
   renderer = &driver.renderer();
   Navigation& navigation = driver.app().navigation();
   // Played to its end, untouched.
