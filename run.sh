@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh packages.txt
+# A folder of its own, so that playing leaves the developers' build with its tests.
 cmake --preset release >/dev/null
-cmake --build build --target bramblewick assets
-exec build/bin/bramblewick
+cmake --build build-release --target bramblewick assets
+exec build-release/bin/bramblewick

@@ -211,11 +211,13 @@ void ElevatorNeck::snapToRow() {
   constexpr double kWindowShift = 5;
   const NeckSegment& head = *top();
   const double centreY = base_.level().cellToXY(head.cell).y;
-  if (std::abs(centreY + kWindowShift - head.y) > kWindow) return finishRelease();
+  // Welded between rows, the head would hold what rides on it out of line with every ledge.
+  if (std::abs(centreY + kWindowShift - head.y) > kWindow) return settleOnRow();
   stepTo(centreY - 1 + firstRowShift(head), {});
 }
 
-// A braked head is not where anyone put it, so it goes on to the nearest row the neck reaches, however far that is.
+// A braked head is not where anyone put it, nor is one let go far from a row, so it goes on to the nearest row the
+// neck reaches, however far that is.
 // The base may have been thrown up with the head, or be coming down still: the row is reckoned from where the base
 // rests in its cell.
 void ElevatorNeck::settleOnRow() {

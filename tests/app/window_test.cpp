@@ -2,6 +2,8 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -120,7 +122,7 @@ class RealWindow {
   explicit RealWindow(const std::string& home, bool managed = false)
       : displayFile_(home + "/display"),
         shotFile_(home + "/screen.xwd"),
-        server_(concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>'", displayFile_, "' 2>/dev/null")) {
+        server_(concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>'", displayFile_, "' 2>/dev/null")) {
     for (int wait = 0; wait < 100 && display_.empty(); ++wait) {
       std::this_thread::sleep_for(100ms);
       std::istringstream(read(displayFile_)) >> display_;
@@ -322,11 +324,24 @@ void perform(RealWindow& window, const std::vector<Touch>& gesture) {
 }
 
 // Started from a menu, nobody reads standard error, so the reason is also in a box, which a key closes.
+// The display waits 20 ms before each look for requests, as on a busy machine, so that what the game sends it over two
+// connections arrives together: an event for the box that came after the box had gone would end the game with an X
+// error. Like a desktop's, it does not start afresh when its last client leaves, as the game does between the window
+// that failed and the box.
 TEST(Game, SaysInABoxWhyItCannotStart) {
   const test::TempFolder home;
   const std::string displayFile = home.path() + "/display";
-  const test::Background server(
-      concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>'", displayFile, "' 2>/dev/null"));
+  const std::string serverFile = home.path() + "/server";
+  const test::Background server(concat(
+      "strace -o /dev/null -e trace=epoll_wait -e inject=epoll_wait:delay_enter=20000 sh -c 'echo $$ >", serverFile,
+      "; exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset' 3>'", displayFile, "' 2>/dev/null"));
+  // The tracer outlives a request to end, so the display is ended itself, and the tracer with it.
+  const struct EndsTheDisplay {
+    std::string pidFile;
+    ~EndsTheDisplay() {
+      if (const int pid = std::atoi(read(pidFile).c_str()); pid > 0) ::kill(pid, SIGKILL);
+    }
+  } endsTheDisplay{serverFile};
   std::string display;
   for (int wait = 0; wait < 100 && display.empty(); ++wait) {
     std::this_thread::sleep_for(100ms);

@@ -104,7 +104,7 @@ flock -u 8
 entry=$root/usr/share/applications/org.bramblewick.Bramblewick.desktop
 [[ -f $entry ]] || fail "no desktop entry"
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[a-zA-Z]//g')
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 server=$!
 for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 display=:$(cat "$scratch/display")

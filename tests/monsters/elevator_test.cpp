@@ -152,12 +152,12 @@ TEST_F(ElevatorTest, FallsIntoAHoleAndOffALedgeAtEveryHeight) {
   }
 }
 
-TEST_F(ElevatorTest, ReleasedHeadSnapsToANearRowAndStaysBetweenRows) {
+TEST_F(ElevatorTest, ReleasedHeadSnapsToANearRowAndGoesOnToTheNearestFromBetweenRows) {
   struct Case {
     double rise;
     double endsAt;  // above the centre of the base's row
   };
-  for (const Case& test : {Case{185, 221}, Case{250, 221}, Case{120, 124}}) {
+  for (const Case& test : {Case{90, 1}, Case{120, 221}, Case{185, 221}, Case{250, 221}, Case{300, 221}, Case{400, 441}}) {
     playAlone(1);
     const double centreY = level().cellToXY(elevator->cell).y;
     dragFrom(elevator->position(), {0, -test.rise});
@@ -200,9 +200,7 @@ TEST_F(ElevatorTest, HeadLetGoAtAnySpeedEndsLevelWithARowAndWhatRidesOnItWithThe
     }
   }
   for (const Case& test : cases) {
-    for (const double speed : {300, 450, 500, 520, 550, 724, 900, 1330, 2000, -900}) {
-      // Slowly, away from a row, a head is welded where the finger left it.
-      if (std::abs(speed) < 400 && std::abs(test.below) >= 45) continue;
+    for (const double speed : {100, 300, 450, 500, 520, 550, 724, 900, 1330, 2000, -900}) {
       // A frame's travel would carry the head past the height of another segment.
       if (std::abs(speed) > 1500 && test.below < -40) continue;
       start(buildTable({.chapterNum = 2, .firstGridLevel = 6}), 2, 7);

@@ -20,6 +20,8 @@ constexpr double kTextSize = 20;
 constexpr Color kInk{0.15, 0.15, 0.15};
 // The desktop's box draws each line whole, however long; lines of this many letters fit any screen.
 constexpr int kBoxLineLetters = 60;
+// Between two looks for the box's events, in milliseconds.
+constexpr Uint32 kPollPause = 15;
 
 // The text on white, opaque.
 Bitmap letter(const std::string& text) {
@@ -50,15 +52,24 @@ bool showOwnMessageBox(const std::string& title, const std::string& text) {
                                       : SDL_CreateRGBSurfaceWithFormatFrom(page.rgba.data(), page.width, page.height,
                                                                            32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
   const bool shown = window && picture;
-  for (bool open = shown; open;) {
-    if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
-      SDL_BlitSurface(picture, nullptr, screen, nullptr);
-      SDL_UpdateWindowSurface(window);
+  // Polled, not waited for: SDL ends a wait by sending the window an event over a second connection, and should that
+  // event reach the display after the window is gone, Xlib ends the process with an error.
+  for (bool open = shown, drawn = false; open;) {
+    if (!drawn) {
+      if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
+        SDL_BlitSurface(picture, nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(window);
+      }
+      drawn = true;
     }
     SDL_Event event;
-    if (!SDL_WaitEvent(&event)) break;
+    if (!SDL_PollEvent(&event)) {
+      SDL_Delay(kPollPause);
+      continue;
+    }
     const bool closed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
     open = !closed && event.type != SDL_QUIT && event.type != SDL_KEYUP && event.type != SDL_MOUSEBUTTONUP;
+    drawn = event.type != SDL_WINDOWEVENT;
   }
   if (picture) SDL_FreeSurface(picture);
   if (window) SDL_DestroyWindow(window);

@@ -146,6 +146,10 @@ void Window::open(const WindowDef& def) {
 
 void Window::close() {
   if (context_) SDL_GL_DeleteContext(context_);
+  // A wait for events that a close ended has SDL send the window an event over a second connection. Hiding it first
+  // waits for the display to answer, so that the event reaches the window before it goes; one that came after would
+  // have Xlib end the process with an error.
+  if (window_) SDL_HideWindow(window_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
