@@ -64,6 +64,64 @@ Svg drawTile(const Terrain& terrain, const Tile& tile) {
   return picture;
 }
 
+namespace {
+
+// Where the face of a neighbouring tile lies: tiles are shown enlarged, so a wall reaches past its cell.
+constexpr double kFace = kCell - kReach;
+constexpr double kFilletShare = 0.8;  // of the outer corners' radius
+
+// The land in the inner corner where a wall goes down on `side` (-1 left, 1 right) from under a ceiling that ends at
+// the cell's foot: from the ceiling's cut down the wall's face, rounded off by a quarter circle. `lap` widens it over
+// the ceiling and into the wall.
+Shape fillet(double side, double radius, double lap) {
+  const double inward = -side;
+  const Point corner{side * kFace, kReach};
+  const Point onCeiling = corner + Point(inward * radius, 0);
+  const Point onWall = corner + Point(0, radius);
+  constexpr double kArc = 0.55;  // of the radius, for a quarter circle from one cubic
+  Shape shape;
+  shape.moveTo(corner + Point(-inward * lap, -lap)).lineTo(onCeiling + Point(0, -lap)).lineTo(onCeiling);
+  shape.curveTo(onCeiling - Point(inward * radius * kArc, 0), onWall - Point(0, radius * kArc), onWall);
+  return shape.lineTo(onWall - Point(inward * lap, 0)).close();
+}
+
+}  // namespace
+
+Svg drawUnderside(const Terrain& terrain, UndersideEnds ends) {
+  constexpr int kShadeSteps = 8;
+  constexpr double kShadeStep = 8;
+  constexpr double kShadeAlpha = 0.075;
+  // Only the lower corners count; the upper ones would cut into nothing.
+  const Shape silhouette = silhouetteOf(
+      {.roundBottomLeft = ends.left == UndersideEnd::round, .roundBottomRight = ends.right == UndersideEnd::round},
+      terrain.corner);
+  const double radius = terrain.corner * kFilletShare;
+  Shape outline = silhouette;
+  Shape body;
+  // A square end stops at the cell, where the neighbour's shade takes over, so that none is laid twice; a fillet's
+  // shade keeps off the wall's face.
+  // The tile shows up to kReach.
+  const double left = ends.left == UndersideEnd::round ? -kReach : -kCell / 2.0;
+  const double right = ends.right == UndersideEnd::round ? kReach : kCell / 2.0;
+  Shape shaded = rect(left, -kReach, right - left, 2 * kReach);
+  for (const auto& [end, side] : {std::pair{ends.left, -1.0}, std::pair{ends.right, 1.0}}) {
+    if (end != UndersideEnd::fillet) continue;
+    // The wall runs on up beside the cell and down below it, so the shade fades out as it comes to the wall.
+    const Shape wall = rect(side < 0 ? -kFace - 2 * kCell : kFace, -kReach, 2 * kCell, 3 * kCell);
+    outline += fillet(side, radius, 0) + wall;
+    shaded += fillet(side, radius, 0);
+    body += fillet(side, radius, 3);
+  }
+  // Lit from above: bands along the lower outline, each a little further up, deepen towards the cut and thin out
+  // where the outline turns down a wall.
+  const Color shade = terrain.body.darker(0.55);
+  Svg shadow;
+  for (int step = 1; step <= kShadeSteps; ++step) {
+    shadow += rim(outline, {0, -step * kShadeStep}, shade.alpha(kShadeAlpha));
+  }
+  return drawBody(terrain, body) + (shadow + rim(outline, {0, -14}, kInk.alpha(0.16))).clipped(shaded);
+}
+
 void addTile(Sheet& sheet, const std::string& name, const std::function<Svg()>& draw, Overhang overhang) {
   sheet.frame(name, centred(overhang.width, overhang.height),
               [draw, overhang] { return draw().moved(overhang.offset * -1).scaled(1 / kOverlap); });
@@ -77,6 +135,19 @@ void addTiles(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMate
   for (const Tile& tile : set) {
     if (tile.material != material) continue;
     addTile(sheet, frameName(set, tile), [terrain, tile] { return drawTile(terrain, tile); });
+  }
+  if (material != TileMaterial::hull) addUndersides(sheet, set, terrain, material);
+}
+
+void addUndersides(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMaterial material) {
+  // The game shows these at the cell's size, with no enlargement; a fillet reaches into the cell below.
+  constexpr Canvas kUndersideCanvas = centred(kCell + 8, kCell + 120);
+  for (const UndersideEnd left : kUndersideEnds) {
+    for (const UndersideEnd right : kUndersideEnds) {
+      const UndersideEnds ends{left, right};
+      sheet.frame(undersideFrame(set, material, ends), kUndersideCanvas,
+                  [terrain, ends] { return drawUnderside(terrain, ends); });
+    }
   }
 }
 
