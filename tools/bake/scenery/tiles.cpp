@@ -1,5 +1,7 @@
 #include "bake/scenery/tiles.h"
 
+#include <vector>
+
 namespace bw::bake::scenery {
 namespace {
 
@@ -88,9 +90,13 @@ Shape fillet(double side, double radius, double lap) {
 }  // namespace
 
 Svg drawUnderside(const Terrain& terrain, UndersideEnds ends) {
-  constexpr int kShadeSteps = 8;
+  constexpr int kShadeSteps = 7;
   constexpr double kShadeStep = 8;
-  constexpr double kShadeAlpha = 0.075;
+  constexpr double kShadeAlpha = 0.085;
+  constexpr double kEdgeAlpha = 0.16;
+  // Where the land runs on, this shade and the neighbour's overlap by this much, one fading out as the other fades
+  // in, so that no seam shows where they meet.
+  constexpr double kHandOver = 16;
   // Only the lower corners count; the upper ones would cut into nothing.
   const Shape silhouette = silhouetteOf(
       {.roundBottomLeft = ends.left == UndersideEnd::round, .roundBottomRight = ends.right == UndersideEnd::round},
@@ -98,13 +104,19 @@ Svg drawUnderside(const Terrain& terrain, UndersideEnds ends) {
   const double radius = terrain.corner * kFilletShare;
   Shape outline = silhouette;
   Shape body;
-  // A square end stops at the cell, where the neighbour's shade takes over, so that none is laid twice; a fillet's
-  // shade keeps off the wall's face.
-  // The tile shows up to kReach.
-  const double left = ends.left == UndersideEnd::round ? -kReach : -kCell / 2.0;
-  const double right = ends.right == UndersideEnd::round ? kReach : kCell / 2.0;
+  // The tile shows up to kReach; a fillet's shade stops at the cell and keeps off the wall's face.
+  const auto reach = [&](UndersideEnd end) {
+    return end == UndersideEnd::round    ? kReach
+           : end == UndersideEnd::square ? kCell / 2.0 + kHandOver / 2
+                                         : kCell / 2.0;
+  };
+  const double left = -reach(ends.left);
+  const double right = reach(ends.right);
   Shape shaded = rect(left, -kReach, right - left, 2 * kReach);
   for (const auto& [end, side] : {std::pair{ends.left, -1.0}, std::pair{ends.right, 1.0}}) {
+    // Land that runs on has no side here, which the shade would trace.
+    if (end == UndersideEnd::square)
+      outline += rect(side < 0 ? -kPastEdge - kCell : kReach, -kPastEdge, kCell, 2 * kPastEdge);
     if (end != UndersideEnd::fillet) continue;
     // The wall runs on up beside the cell and down below it, so the shade fades out as it comes to the wall.
     const Shape wall = rect(side < 0 ? -kFace - 2 * kCell : kFace, -kReach, 2 * kCell, 3 * kCell);
@@ -112,14 +124,23 @@ Svg drawUnderside(const Terrain& terrain, UndersideEnds ends) {
     shaded += fillet(side, radius, 0);
     body += fillet(side, radius, 3);
   }
+  const auto paint = [&](Color color) {
+    const double fade = kHandOver / (right - left);
+    std::vector<Stop> stops{{0, ends.left == UndersideEnd::square ? color.alpha(0) : color}};
+    if (ends.left == UndersideEnd::square) stops.push_back({fade, color});
+    if (ends.right == UndersideEnd::square) stops.push_back({1 - fade, color});
+    stops.push_back({1, ends.right == UndersideEnd::square ? color.alpha(0) : color});
+    return linearAt(stops, {left, 0}, {right, 0});
+  };
+  const auto band = [&](double height, Color color) {
+    return outline.fill(paint(color)).without(outline.moved(0, -height));
+  };
   // Lit from above: bands along the lower outline, each a little further up, deepen towards the cut and thin out
   // where the outline turns down a wall.
   const Color shade = terrain.body.darker(0.55);
   Svg shadow;
-  for (int step = 1; step <= kShadeSteps; ++step) {
-    shadow += rim(outline, {0, -step * kShadeStep}, shade.alpha(kShadeAlpha));
-  }
-  return drawBody(terrain, body) + (shadow + rim(outline, {0, -14}, kInk.alpha(0.16))).clipped(shaded);
+  for (int step = 1; step <= kShadeSteps; ++step) shadow += band(step * kShadeStep, shade.alpha(kShadeAlpha));
+  return drawBody(terrain, body) + (shadow + band(14, kInk.alpha(kEdgeAlpha))).clipped(shaded);
 }
 
 void addTile(Sheet& sheet, const std::string& name, const std::function<Svg()>& draw, Overhang overhang) {
@@ -141,7 +162,7 @@ void addTiles(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMate
 
 void addUndersides(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMaterial material) {
   // The game shows these at the cell's size, with no enlargement; a fillet reaches into the cell below.
-  constexpr Canvas kUndersideCanvas = centred(kCell + 8, kCell + 120);
+  constexpr Canvas kUndersideCanvas = centred(kCell + 32, kCell + 120);
   for (const UndersideEnd left : kUndersideEnds) {
     for (const UndersideEnd right : kUndersideEnds) {
       const UndersideEnds ends{left, right};
