@@ -94,9 +94,11 @@ Svg drawUnderside(const Terrain& terrain, UndersideEnds ends) {
   constexpr double kShadeStep = 8;
   constexpr double kShadeAlpha = 0.085;
   constexpr double kEdgeAlpha = 0.16;
-  // Where the land runs on, this shade and the neighbour's overlap by this much, one fading out as the other fades
-  // in, so that no seam shows where they meet.
+  // Where the land runs on, the shade of the cell on the left fades out as the next one's fades in, over this much,
+  // so that no seam shows where they meet. That happens just inside the left cell, clear of the right tile's
+  // enlargement: the right cell may lie in a later level, whose tiles cover what the earlier one drew there.
   constexpr double kHandOver = 16;
+  constexpr double kHandOverEnd = kCell / 2.0 - (kReach - kCell / 2.0) - 0.5;
   // Only the lower corners count; the upper ones would cut into nothing.
   const Shape silhouette = silhouetteOf(
       {.roundBottomLeft = ends.left == UndersideEnd::round, .roundBottomRight = ends.right == UndersideEnd::round},
@@ -105,13 +107,11 @@ Svg drawUnderside(const Terrain& terrain, UndersideEnds ends) {
   Shape outline = silhouette;
   Shape body;
   // The tile shows up to kReach; a fillet's shade stops at the cell and keeps off the wall's face.
-  const auto reach = [&](UndersideEnd end) {
-    return end == UndersideEnd::round    ? kReach
-           : end == UndersideEnd::square ? kCell / 2.0 + kHandOver / 2
-                                         : kCell / 2.0;
+  const auto reach = [&](UndersideEnd end, double square) {
+    return end == UndersideEnd::round ? kReach : end == UndersideEnd::square ? square : kCell / 2.0;
   };
-  const double left = -reach(ends.left);
-  const double right = reach(ends.right);
+  const double left = -reach(ends.left, kCell - kHandOverEnd + kHandOver);
+  const double right = reach(ends.right, kHandOverEnd);
   Shape shaded = rect(left, -kReach, right - left, 2 * kReach);
   for (const auto& [end, side] : {std::pair{ends.left, -1.0}, std::pair{ends.right, 1.0}}) {
     // Land that runs on has no side here, which the shade would trace.
@@ -125,7 +125,7 @@ Svg drawUnderside(const Terrain& terrain, UndersideEnds ends) {
     body += fillet(side, radius, 3);
   }
   const auto paint = [&](Color color) {
-    const double fade = kHandOver / (right - left);
+    const double fade = kHandOver / (right - left);  // the same length at either end
     std::vector<Stop> stops{{0, ends.left == UndersideEnd::square ? color.alpha(0) : color}};
     if (ends.left == UndersideEnd::square) stops.push_back({fade, color});
     if (ends.right == UndersideEnd::square) stops.push_back({1 - fade, color});
@@ -162,7 +162,7 @@ void addTiles(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMate
 
 void addUndersides(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMaterial material) {
   // The game shows these at the cell's size, with no enlargement; a fillet reaches into the cell below.
-  constexpr Canvas kUndersideCanvas = centred(kCell + 32, kCell + 120);
+  constexpr Canvas kUndersideCanvas = centred(kCell + 40, kCell + 120);
   for (const UndersideEnd left : kUndersideEnds) {
     for (const UndersideEnd right : kUndersideEnds) {
       const UndersideEnds ends{left, right};
