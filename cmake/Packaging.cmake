@@ -62,11 +62,23 @@ install(FILES ${generated}/${BRAMBLEWICK_APP_ID}.desktop DESTINATION ${CMAKE_INS
         COMPONENT program)
 install(FILES ${generated}/${BRAMBLEWICK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         COMPONENT program)
-install(FILES ${packaging}/${BRAMBLEWICK_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+# The icons are baked from the drawing of the game's own icon, so the desktop shows the fox that the game shows:
+# the drawing itself, and pictures of it at the usual sizes for desktops that draw no vectors.
+set(icons ${CMAKE_BINARY_DIR}/assets/desktop)
+set(icon_folder ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${icons}/icon.svg DESTINATION ${icon_folder}/scalable/apps RENAME ${BRAMBLEWICK_APP_ID}.svg
         COMPONENT program)
+foreach(pixels 256 64 48)
+  math(EXPR half "${pixels} / 2")
+  install(FILES ${icons}/icon${pixels}.png DESTINATION ${icon_folder}/${pixels}x${pixels}/apps
+          RENAME ${BRAMBLEWICK_APP_ID}.png COMPONENT program)
+  install(FILES ${icons}/icon${pixels}-x05.png DESTINATION ${icon_folder}/${half}x${half}/apps
+          RENAME ${BRAMBLEWICK_APP_ID}.png COMPONENT program)
+endforeach()
 install(FILES ${generated}/bramblewick.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT program)
 # The baked assets are made by the `assets` target, which every build runs.
-install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/bramblewick/assets COMPONENT data)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/bramblewick/assets COMPONENT data
+        PATTERN desktop EXCLUDE)
 foreach(component_package program=bramblewick data=bramblewick-data)
   string(REGEX MATCH "^([^=]+)=(.+)$" _ ${component_package})
   install(FILES ${packaging}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CMAKE_MATCH_2}

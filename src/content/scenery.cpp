@@ -95,6 +95,25 @@ std::string hullDetailCode(int chapterNum, OpenSides open, Dice& dice) {
   return numbered(chapterNum == 7 ? "ch7_detail" : "detail", number);
 }
 
+// Land over open air is shaded along its underside, in front of its tile and behind what lies in it. The shade of a
+// ceiling also rounds off the corners where walls go down from it, in front of the air below.
+std::optional<Element> undersideOf(const Design& design, int chapterNum, Cell cell) {
+  constexpr int kShadeDepth = 5;
+  const MapLetter letter = design.at(cell);
+  if (!isGround(letter) || letter == MapLetter::hull) return std::nullopt;
+  const TileMaterial material = letter == MapLetter::soil ? TileMaterial::soil : TileMaterial::rock;
+  const OpenSides open = openSidesOfGround(design, cell);
+  if (!open.bottom || !hasUndersideFrames(material, chapterNum)) return std::nullopt;
+  // A wall of the same land that goes down beside the air under the cell, from land beside the cell.
+  const Cell below = cell.beside(Side::bottom);
+  const auto wallGoesDown = [&](Side side) {
+    return design.at(below) == MapLetter::air && design.at(cell.beside(side)) == letter &&
+           design.at(below.beside(side)) == letter;
+  };
+  const UndersideEnds ends = undersideEndsOf(tileShapeFor(open), wallGoesDown(Side::left), wallGoesDown(Side::right));
+  return writtenOut({.sid = undersideFrame(groundTiles(chapterNum), material, ends), .sortDepth = kShadeDepth});
+}
+
 }  // namespace
 
 LevelScenery::LevelScenery(const Design& design, int chapterNum, int levelNum)
@@ -276,6 +295,9 @@ CellScenery LevelScenery::at(int row, int column) const {
   CellScenery scenery;
   if (hasWall(caveWall, cell)) scenery.behind.push_back({caveWallCode(cell)});
   if (hasWall(innerWall, cell)) scenery.behind.push_back({innerWallCode(cell)});
+  if (const std::optional<Element> underside = undersideOf(design_, chapterNum_, cell)) {
+    scenery.inFront.push_back(*underside);
+  }
   if (isStained(cell)) scenery.inFront.push_back({"ch3_patch_9_high"});
   switch (letter) {
     case patch:

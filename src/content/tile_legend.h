@@ -4,6 +4,7 @@
 // the scenery is drawn from it, so the two cannot drift apart. It depends on no other room.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace bw {
@@ -164,6 +165,41 @@ constexpr TileSet spacecraftTiles(int chapter) {
       .addAllShapes(1, kHull)
       .addRun(12, 15, TileShape::top, kHull)
       .addRun(16, chapter == 7 ? 22 : 20, TileShape::filler, kHull);
+}
+
+// Land over open air is darker along its underside, as it is in the shade of its own top. The tiles cannot show
+// it, since the plain ones also stand on more land, so a frame of the shade alone lies over the tile, drawn in the
+// tile's own sheet. Each end of it follows the tile's lower corner: square where the land runs on, rounded where the
+// tile is, and a fillet where a wall goes down from under it, which rounds off the inner corner of a cave's ceiling.
+// Hull plating and chapter 3's bare stone draw their undersides themselves.
+constexpr bool hasUndersideFrames(TileMaterial material, int chapter) {
+  return material == TileMaterial::soil || (material == TileMaterial::rock && chapter != 3);
+}
+
+enum class UndersideEnd { square, round, fillet };
+inline constexpr std::array kUndersideEnds{UndersideEnd::square, UndersideEnd::round, UndersideEnd::fillet};
+
+struct UndersideEnds {
+  UndersideEnd left = UndersideEnd::square;
+  UndersideEnd right = UndersideEnd::square;
+};
+
+// A fillet is asked for only where the tile's corner is square.
+constexpr UndersideEnds undersideEndsOf(TileShape shape, bool filletLeft, bool filletRight) {
+  const TileOutline outline = outlineOf(shape);
+  const auto end = [](bool round, bool fillet) {
+    return round ? UndersideEnd::round : fillet ? UndersideEnd::fillet : UndersideEnd::square;
+  };
+  return {end(outline.roundBottomLeft, filletLeft), end(outline.roundBottomRight, filletRight)};
+}
+
+// "underside_" and a letter for each end, left first: s for square, r for round, f for a fillet.
+inline std::string undersideFrame(const TileSet& set, TileMaterial material, UndersideEnds ends) {
+  const auto letter = [](UndersideEnd end) {
+    return end == UndersideEnd::round ? 'r' : end == UndersideEnd::fillet ? 'f' : 's';
+  };
+  return std::string(set.framePrefix) + (material == TileMaterial::rock ? "rock_" : "") + "underside_" +
+         letter(ends.left) + letter(ends.right);
 }
 
 // The back wall of a cave, by the number in "block_back1" to "block_back4" (chapters 1, 4, 6, 7).

@@ -58,13 +58,67 @@ TEST(Scenery, PatchesLieInFrontOfACaveWall) {
   for (int row = 1; row <= 7; ++row) {
     for (int column = 1; column <= 9; ++column) {
       const CellScenery cell = scenery.at(row, column);
-      if (cell.inFront.empty()) continue;
-      EXPECT_THAT(cell.inFront.front().name, testing::StartsWith("ch1_patch_"));
-      EXPECT_EQ(cell.behind.size(), 1U) << row << "," << column;
-      ++patches;
+      for (const Element& element : cell.inFront) {
+        if (!element.name.starts_with("ch1_patch_")) continue;
+        EXPECT_EQ(cell.behind.size(), 1U) << row << "," << column;
+        ++patches;
+      }
     }
   }
   EXPECT_EQ(patches, 3);
+}
+
+// Land over open air is shaded along its underside, following the rounding of its tile's lower corners, and where a
+// wall of the same land goes down from under it the shade rounds off the inner corner. Land on land is not shaded,
+// nor hull plating or the swamp's stone, which draw their own. The foot of a level is open too.
+TEST(Scenery, LandOverOpenAirIsShadedUnderneath) {
+  const Design design(
+      "puzzle start 6,1\n"
+      ".........\n"
+      ".###..&&.\n"
+      ".#.......\n"
+      "=....###.\n"
+      ".....#.#.\n"
+      ".........\n"
+      "#########\n");
+  struct Case {
+    int chapterNum;
+    int row;
+    int column;
+    std::string_view frame;  // empty for none
+  };
+  const Case cases[] = {
+      {5, 2, 2, ""},
+      {5, 2, 3, "ch5_block_underside_fs"},
+      {5, 2, 4, "ch5_block_underside_sr"},
+      {5, 3, 2, "ch5_block_underside_rr"},
+      {5, 2, 7, "ch5_block_rock_underside_rs"},
+      {5, 2, 8, "ch5_block_rock_underside_sr"},
+      {3, 2, 7, ""},
+      {3, 2, 3, "ch3_block_underside_fs"},
+      {5, 4, 1, ""},
+      {5, 7, 5, "ch5_block_underside_ss"},
+      {1, 7, 1, "block_underside_rs"},
+      // An arch: its ceiling rounds off both inner corners, and the legs end rounded below.
+      {1, 4, 7, "block_underside_ff"},
+      {1, 5, 6, "block_underside_rr"},
+      {1, 4, 6, ""},
+  };
+  for (const Case& wanted : cases) {
+    SCOPED_TRACE(testing::Message() << "chapter " << wanted.chapterNum << " at " << wanted.row << "," << wanted.column);
+    std::vector<std::string> undersides;
+    for (const Element& element : LevelScenery(design, wanted.chapterNum, 1).at(wanted.row, wanted.column).inFront) {
+      if (element.name.find("underside") == std::string::npos) continue;
+      undersides.push_back(element.name);
+      ASSERT_TRUE(element.writtenOut);
+      EXPECT_GE(element.writtenOut->sortDepth, 5) << "behind the tile that it shades";
+    }
+    if (wanted.frame.empty()) {
+      EXPECT_THAT(undersides, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(undersides, testing::ElementsAre(std::string(wanted.frame)));
+    }
+  }
 }
 
 // A chapter whose sheet has no wall pictures refuses the letter.

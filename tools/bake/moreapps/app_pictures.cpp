@@ -1,4 +1,6 @@
+#include <array>
 #include <memory>
+#include <string>
 
 #include "bake/figures/figure.h"
 #include "bake/logo/logo.h"
@@ -14,6 +16,10 @@ constexpr CharacterId kFox{22};
 // How far below the body's centre a portrait stands.
 constexpr double kPortraitFoot = 101;
 constexpr Canvas kIconCanvas = centred(220, 220);
+// The desktop's icon is the same tile with room around it for its shadow. Its pictures come at these sides and
+// at half of each, for the desktops that draw no vector icons.
+constexpr int kDesktopIconSide = 256;
+constexpr std::array kDesktopIconPixels{256, 64, 48};
 constexpr Canvas kBannerCanvas{1246, 600, 0, 0};
 const Shape kTile = box({}, kIconSide, kIconSide, 48);
 
@@ -187,6 +193,15 @@ void addAppPictures(Catalogue& catalogue) {
   const std::string folder = "moreApps/";
   const auto fox = std::make_shared<const figures::Figure>(catalogue, CharacterConfig(kFox, characterSetup().at(kFox)));
   catalogue.still(folder + "bramblewick_icon_2.png", kIconCanvas, [fox] { return bramblewickIcon(*fox); });
+  // Installed for the desktop, not read by the game: the menus and the launcher show the same fox as the game.
+  const PictureSource desktopIcon =
+      catalogue.drawn(centred(kDesktopIconSide, kDesktopIconSide), [fox] { return bramblewickIcon(*fox); });
+  catalogue.file("desktop/icon.svg", [desktopIcon] { return desktopIcon.document(); });
+  for (const int pixels : kDesktopIconPixels) {
+    const double scale = static_cast<double>(pixels) / kDesktopIconSide;
+    catalogue.still("desktop/icon" + std::to_string(pixels) + ".png", centred(pixels, pixels),
+                    [fox, scale] { return bramblewickIcon(*fox).scaled(scale); });
+  }
   catalogue.still(folder + "pebblepond_icon_1.png", kIconCanvas, pebblepondIcon);
   catalogue.still(folder + "cloudcrafts_icon_1.png", kIconCanvas, cloudcraftsIcon);
   catalogue.still(folder + "bramble_box_icon_1.png", kIconCanvas, brambleBoxIcon);

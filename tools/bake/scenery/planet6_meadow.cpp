@@ -43,6 +43,7 @@ void addTurf(Sheet& sheet) {
     addTile(
         sheet, frameName(set, tile), [tile] { return drawTile(turf(), tile); }, overhang);
   }
+  addUndersides(sheet, set, turf(), TileMaterial::soil);
 }
 
 Svg appleTree() {

@@ -43,12 +43,16 @@ struct Overhang {
 Shape silhouetteOf(TileOutline outline, double corner);
 Svg drawBody(const Terrain& terrain, const Shape& silhouette);
 Svg drawTile(const Terrain& terrain, const Tile& tile);
+// The shade along an open underside, in the game's units, over the tile whose lower corners end so.
+Svg drawUnderside(const Terrain& terrain, UndersideEnds ends);
 
 // Undoes the game's enlargement and offset, so that textures line up exactly.
 void addTile(Sheet& sheet, const std::string& name, const std::function<Svg()>& draw, Overhang overhang = {});
 std::string frameName(const TileSet& set, const Tile& tile);
-// The tiles of `set` that are of `material`.
+// The tiles of `set` that are of `material`, and the shades of their undersides unless they are hull.
 void addTiles(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMaterial material = TileMaterial::soil);
+// The shades of `set` for its undersides over open air, one for each rounding of the lower corners.
+void addUndersides(Sheet& sheet, const TileSet& set, const Terrain& terrain, TileMaterial material);
 // The back wall of caves, as `prefix` and the number of a BackTile.
 void addCaveWall(Sheet& sheet, const std::string& prefix, Color color, const Svg& texture);
 
