@@ -123,8 +123,11 @@ void MoreApps::loadMoreAppsIcon() {
 }
 
 void MoreApps::loadFromCache() {
-  if (const auto text = services_.runtime.files().read(cacheFile, Directory::documents)) {
-    const std::optional<AppsDocument> document = decodeAppsDocument(*text);
+  // No list longer than a served one is read: only the game writes the cache, from a list it received.
+  const FileRead cache = services_.runtime.files().readUpTo(cacheFile, Directory::documents, kMaxListBytes);
+  if (cache.found != FileRead::Found::nothing) {
+    const std::optional<AppsDocument> document =
+        cache.found == FileRead::Found::content ? decodeAppsDocument(cache.content) : std::nullopt;
     if (!document || !applyDocument(*document, true)) {
       services_.runtime.log().debug("Local json file could not be read.");
       fallBackToBuiltIn();

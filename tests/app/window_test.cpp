@@ -122,7 +122,8 @@ class RealWindow {
   explicit RealWindow(const std::string& home, bool managed = false)
       : displayFile_(home + "/display"),
         shotFile_(home + "/screen.xwd"),
-        server_(concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>'", displayFile_, "' 2>/dev/null")) {
+        server_(concat("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>'", displayFile_,
+                       "' 2>/dev/null")) {
     for (int wait = 0; wait < 100 && display_.empty(); ++wait) {
       std::this_thread::sleep_for(100ms);
       std::istringstream(read(displayFile_)) >> display_;

@@ -157,7 +157,8 @@ TEST_F(ElevatorTest, ReleasedHeadSnapsToANearRowAndGoesOnToTheNearestFromBetween
     double rise;
     double endsAt;  // above the centre of the base's row
   };
-  for (const Case& test : {Case{90, 1}, Case{120, 221}, Case{185, 221}, Case{250, 221}, Case{300, 221}, Case{400, 441}}) {
+  for (const Case& test :
+       {Case{90, 1}, Case{120, 221}, Case{185, 221}, Case{250, 221}, Case{300, 221}, Case{400, 441}}) {
     playAlone(1);
     const double centreY = level().cellToXY(elevator->cell).y;
     dragFrom(elevator->position(), {0, -test.rise});

@@ -256,6 +256,21 @@ TEST_F(MoreAppsTest, ACacheThatIsGoneIsFetchedAgain) {
   EXPECT_TRUE(cached());
 }
 
+TEST_F(MoreAppsTest, ACacheLongerThanAServedListIsNotReadAndTheBuiltInCatalogueServes) {
+  serveList(remoteList(server));
+  start();
+  const std::optional<std::string> list = cached();
+  ASSERT_TRUE(list);
+  for (const std::size_t blanks : {std::size_t{0}, std::size_t{1} << 20}) {
+    SCOPED_TRACE(blanks);
+    ASSERT_TRUE(
+        driver->runtime().files().write(MoreApps::cacheFile, Directory::documents, *list + std::string(blanks, ' ')));
+    visitHomeAgain();
+    EXPECT_EQ(data().holdsDocument(), blanks == 0);
+  }
+  EXPECT_EQ(listRequests(), 1);
+}
+
 TEST_F(MoreAppsTest, AListThatCouldNotBeCachedIsFetchedAgain) {
   serveList(remoteList(server));
   // A folder where the cache should go makes its write fail.
