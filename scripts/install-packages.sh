@@ -18,14 +18,18 @@ done
 ((${#missing[@]})) || exit 0
 
 install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
+hint="as root, run: apt-get update && ${install[*]}"
 as_root=()
 if ((EUID != 0)); then
   if ! command -v sudo >/dev/null; then
-    echo "Some packages are missing; as root, run: apt-get update && ${install[*]}" >&2
+    echo "Some packages are missing; $hint" >&2
     exit 1
   fi
   as_root=(sudo)
 fi
 echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
+# A sudo that refuses, or a failing install, says why in its own words; the last line says what to do.
+if ! "${as_root[@]}" apt-get update -qq || ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"; then
+  echo "The packages could not be installed; $hint" >&2
+  exit 1
+fi

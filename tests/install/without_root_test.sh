@@ -14,12 +14,23 @@ echo "bramblewick-surely-missing" >"$scratch/packages.txt"
 chmod -R a+rX "$scratch"
 as_user=()
 ((EUID != 0)) || as_user=(runuser -u nobody --)
-if "${as_user[@]}" env -i PATH="$scratch/bin" bash "$source_dir/scripts/install-packages.sh" "$scratch/packages.txt" \
-    >"$scratch/out" 2>"$scratch/err"; then
-  fail "it went on without the packages"
-fi
+install() {
+  if "${as_user[@]}" env -i PATH="$scratch/bin" bash "$source_dir/scripts/install-packages.sh" "$scratch/packages.txt" \
+      >"$scratch/out" 2>"$scratch/err"; then
+    fail "it went on without the packages"
+  fi
+}
+says_what_to_run() { [[ $1 == *"as root, run: apt-get update && apt-get install "*" bramblewick-surely-missing" ]]; }
+install
 said=$(cat "$scratch/out" "$scratch/err")
 (($(wc -l <<<"$said") == 1)) || fail "it said more than one line: $said"
-[[ $said == *"as root, run: apt-get update && apt-get install "*" bramblewick-surely-missing" ]] ||
-  fail "it did not say what to run as root: $said"
+says_what_to_run "$said" || fail "it did not say what to run as root: $said"
 echo "$said"
+
+# With a sudo that refuses the user, sudo says so, and the last line says what to run as root.
+printf '#!/bin/sh\necho "nobody is not in the sudoers file." >&2\nexit 1\n' >"$scratch/bin/sudo"
+chmod a+rx "$scratch/bin/sudo"
+install
+last=$(tail -n 1 "$scratch/err")
+says_what_to_run "$last" || fail "a refusing sudo left no word of what to run as root: $(cat "$scratch/err")"
+echo "$last"
