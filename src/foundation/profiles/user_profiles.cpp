@@ -107,12 +107,25 @@ bool UserProfiles::saveProfiles(SaveOptions options) {
   // The active player's file goes first, so that a save cut short never leaves nobody flagged: only the player of
   // before and the new one, of which loading keeps the one saved last.
   const std::optional<int> active = activeId();
-  bool allSaved = !active || saveSlot(*active, options.skipCheck);
-  if (options.activeOnly) return allSaved;
+  const bool activeSaved = !active || saveSlot(*active, options.skipCheck);
+  if (options.activeOnly) return activeSaved;
+  bool allSaved = activeSaved;
   for (int id = 1; isSlot(id); ++id) {
-    if (id != active && !saveSlot(id, options.skipCheck)) allSaved = false;
+    if (id == active) continue;
+    // Nor is a file that flags its player cleared before the active player's own file says so, or neither would be
+    // flagged. It is saved with the next save that gets that far.
+    if (!activeSaved && isFlaggedOnDisk(id)) {
+      allSaved = false;
+    } else if (!saveSlot(id, options.skipCheck)) {
+      allSaved = false;
+    }
   }
   return allSaved;
+}
+
+bool UserProfiles::isFlaggedOnDisk(int id) const {
+  const Slot& slot = slots_[id - 1];
+  return slot.savedIsKnown && slot.saved && slot.saved->isActive;
 }
 
 bool UserProfiles::saveSlot(int id, bool skipCheck) {

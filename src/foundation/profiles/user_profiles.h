@@ -150,6 +150,8 @@ class UserProfiles {
   };
 
   void loadSlot(int id);
+  // Its file is known to say that its player is the active one.
+  bool isFlaggedOnDisk(int id) const;
   bool saveSlot(int id, bool skipCheck);
   bool moveAsideDamaged(const std::string& fileName) const;
   void tellFailure(int id, const std::string& why);

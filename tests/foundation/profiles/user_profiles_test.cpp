@@ -17,9 +17,9 @@ using Json = nlohmann::json;
 // While it lives, writing a file fails after its first few bytes.
 class FullDisk {
  public:
-  FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t room = 10) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &oldLimit_);
-    const rlimit tiny{.rlim_cur = 10, .rlim_max = oldLimit_.rlim_max};
+    const rlimit tiny{.rlim_cur = room, .rlim_max = oldLimit_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tiny);
   }
   ~FullDisk() {
@@ -293,14 +293,36 @@ TEST_F(ProfileStore, AFailedWriteLosesNothingAndIsToldOnceAFile) {
   }();
   EXPECT_FALSE(savedOnFullDisk);
   EXPECT_EQ(textOf(fileName(1)), before);
-  // The new active player's file is written first.
-  EXPECT_THAT(
-      log.errors(),
-      ::testing::ElementsAre(::testing::EndsWith(files.path(fileName(3), Directory::documents) + ": File too large"),
-                             ::testing::EndsWith(files.path(fileName(1), Directory::documents) + ": File too large")));
+  // The new active player's file is written first, and the old one's, which says that its player is active, waits
+  // for it.
+  EXPECT_THAT(log.errors(), ::testing::ElementsAre(::testing::EndsWith(files.path(fileName(3), Directory::documents) +
+                                                                       ": File too large")));
 
   EXPECT_TRUE(profiles.saveProfiles());
   EXPECT_EQ(start().name({.id = 1}), "Ann 2");
+}
+
+// The disk has room for the player of before, unflagged, and not for the chosen one, whose name is longer.
+TEST_F(ProfileStore, ASwitchWhoseChosenPlayerCannotBeSavedLeavesThePlayerOfBeforeFlagged) {
+  UserProfiles& profiles = start();
+  profiles.createNewProfile(2);
+  profiles.createNewProfile(3);
+  profiles.setName(std::string(ProfileRules::kMaxNameBytes, 'A'), {.id = 3});
+  ASSERT_TRUE(profiles.changeActiveProfile(2));
+  ASSERT_TRUE(profiles.saveProfiles());
+  const auto size = [&](int id) { return std::filesystem::file_size(files.path(fileName(id), Directory::documents)); };
+  // "true" becomes "false", and the other way round.
+  const std::uintmax_t before = size(2) + 1;
+  const std::uintmax_t chosen = size(3) - 1;
+  ASSERT_GT(chosen, before + 2);
+
+  ASSERT_TRUE(profiles.changeActiveProfile(3));
+  {
+    const FullDisk fullDisk((before + chosen) / 2);
+    EXPECT_FALSE(profiles.saveProfiles());
+  }
+  EXPECT_EQ(fileOf(2)["isActive"], true);
+  EXPECT_EQ(start().activeId(), 2);
 }
 
 TEST_F(ProfileStore, PlayersComeAndGoAndOneIsAlwaysActive) {
