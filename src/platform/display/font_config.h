@@ -15,6 +15,24 @@ inline constexpr const char* kFontConfiguration = R"(<?xml version="1.0"?>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
 
+  <!-- Of Noto, the styles that those packages install. Packages of more weights and widths put theirs in the same
+       folders, and a name in another script would then be drawn in whichever of them fontconfig liked best. -->
+  <selectfont>
+    <rejectfont>
+      <glob>/usr/share/fonts/truetype/noto/*</glob>
+      <glob>/usr/share/fonts/opentype/noto/*</glob>
+    </rejectfont>
+    <acceptfont>
+      <glob>/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf</glob>
+      <glob>/usr/share/fonts/truetype/noto/*-Regular.ttf</glob>
+      <glob>/usr/share/fonts/truetype/noto/*-Bold.ttf</glob>
+      <glob>/usr/share/fonts/truetype/noto/*-Italic.ttf</glob>
+      <glob>/usr/share/fonts/truetype/noto/*-BoldItalic.ttf</glob>
+      <glob>/usr/share/fonts/opentype/noto/*-Regular.ttc</glob>
+      <glob>/usr/share/fonts/opentype/noto/*-Bold.ttc</glob>
+    </acceptfont>
+  </selectfont>
+
   <!-- Chinese characters in the regional forms of the language that the text is shaped in. -->
   <match target="pattern">
     <test name="lang" compare="contains"><string>ja</string></test>

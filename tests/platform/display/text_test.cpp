@@ -1,10 +1,16 @@
 #include "platform/display/text.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
 
 #include "platform/display/bitmap.h"
+#include "platform/display/font_config.h"
 #include "support/runtime_fixture.h"
 
 namespace bw {
@@ -88,6 +94,42 @@ TEST_F(TextTest, ShapesOtherScriptsAndTakesAnyBytesLiterally) {
   EXPECT_EQ(widthOf("ที่"), widthOf("ท")) << "marks stack";
   EXPECT_GT(widthOf("<b>a</b>"), 4 * widthOf("a"));
   EXPECT_GT(widthOf("a\xff\xc3"), widthOf("a"));
+}
+
+// A package of more weights and widths of Noto puts its files beside those of the packages that the game depends
+// on. Out of a folder that holds both, the game's configuration takes the fonts of its own packages, and none of the
+// others. The folder is one of ours, with the one font copied under each name.
+TEST(FontConfiguration, TakesTheStylesOfItsOwnPackagesAndNoOthers) {
+  const test::TempFolder folder;
+  const std::string noto = folder.path() + "/noto";
+  std::filesystem::create_directories(noto);
+  const std::set<std::string> own{"NotoColorEmoji.ttf",  "NotoSans-Regular.ttf",    "NotoSans-Bold.ttf",
+                                  "NotoSans-Italic.ttf", "NotoSans-BoldItalic.ttf", "NotoSansArabic-Regular.ttf"};
+  const std::set<std::string> others{"NotoSans-Light.ttf",     "NotoSans-Medium.ttf",
+                                     "NotoSans-ExtraBold.ttf", "NotoSans-CondensedBold.ttf",
+                                     "NotoSans-Condensed.ttf", "NotoSansArabic-SemiBold.ttf"};
+  for (const std::set<std::string>& names : {own, others}) {
+    for (const std::string& name : names) {
+      std::filesystem::copy_file("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", noto + "/" + name);
+    }
+  }
+  // Nothing of this folder goes into the caches of the system or of the player.
+  std::string configuration = std::regex_replace(kFontConfiguration, std::regex("<cachedir[^\n]*\n"), "");
+  configuration = std::regex_replace(configuration, std::regex("/usr/share/fonts/truetype/noto"), noto);
+
+  FcConfig* config = FcConfigCreate();
+  ASSERT_TRUE(FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration.c_str()), FcTrue));
+  ASSERT_TRUE(FcConfigBuildFonts(config));
+  std::set<std::string> taken;
+  const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+  for (int font = 0; fonts && font < fonts->nfont; ++font) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(fonts->fonts[font], FC_FILE, 0, &file) != FcResultMatch) continue;
+    const std::filesystem::path path(reinterpret_cast<const char*>(file));
+    if (path.parent_path() == noto) taken.insert(path.filename().string());
+  }
+  FcConfigDestroy(config);
+  EXPECT_EQ(taken, own);
 }
 
 }  // namespace
