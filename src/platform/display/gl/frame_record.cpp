@@ -90,10 +90,13 @@ FrameRecord::Likeness FrameRecord::compare(const Piece& mine, const FrameRecord&
 }
 
 FrameRecord::Change FrameRecord::changeFrom(const FrameRecord& before) const {
-  if (width_ != before.width_ || height_ != before.height_ || width_ <= 0 || height_ <= 0) {
-    return {.boxes = {{0, 0, width_, height_}}};
-  }
   Change change;
+  change.hasPiecesDrawnBetweenTicks =
+      std::ranges::any_of(pieces_, [](const Piece& piece) { return piece.isDrawnBetweenTicks; });
+  if (width_ != before.width_ || height_ != before.height_ || width_ <= 0 || height_ <= 0) {
+    change.boxes = {{0, 0, width_, height_}};
+    return change;
+  }
   std::vector<PixelBox> boxes;
   const auto add = [&](const PixelBox& box) {
     if (box.empty()) return;

@@ -27,6 +27,8 @@ class FrameRecord {
     std::vector<PixelBox> boxes;
     // How far, in pixels, a corner of a piece that is drawn between ticks moved when nothing else about it changed.
     double largestMove = 0;
+    // Whether the newer picture holds any piece drawn between ticks.
+    bool hasPiecesDrawnBetweenTicks = false;
   };
 
   // An empty record stands for a screen of unknown pixels, from which every frame differs everywhere.
