@@ -169,6 +169,12 @@ void measureGame(const Options& options) {
       {"replaying a puzzle in a window: frames drawn a second", "", [](double) { return true; }, 1},
       {"replaying a puzzle in a window: half of the waits between frames within (ms)", "<= 34",
        [](double v) { return v <= 34; }, 1},
+      {"dragging a piece in that replay: frames drawn a second", ">= 30", [](double v) { return v >= 30; }, 1},
+      {"dragging a piece: 90% of the waits between frames within (ms)", "<= 34", [](double v) { return v <= 34; }, 1},
+      {"dragging a piece: the longest wait between frames (ms)", "", [](double) { return true; }, 1},
+      {"dragging a piece: 90% of its steps on the screen from frame to frame within (px)", "",
+       [](double) { return true; }, 1},
+      {"dragging a piece: its longest step on the screen from frame to frame (px)", "", [](double) { return true; }, 1},
       {"minimised (% of a core)", "< 1", [](double v) { return v < 1; }, 2},
   };
   // The first start fills the graphics driver's cache of compiled shaders, as a player's first start would.
@@ -199,9 +205,19 @@ void measureGame(const Options& options) {
   std::cerr << "the replay in a window: " << drag["fps"] << " frames a second; waits between frames: half within "
             << drag["median"] << " ms, 90% within " << drag["p90"] << " ms; " << drag["share"] << " of a core"
             << std::endl;
-  rows[9].add(std::stod(drag["fps"]), drag["solved"] == "1");
-  rows[10].add(std::stod(drag["median"]), drag["solved"] == "1");
-  rows[11].add(100 * minimisedShare(options.quick ? 2 : 10));
+  std::cerr << "  while a piece was held: " << drag["dragFps"] << " frames a second; waits between frames: half within "
+            << drag["dragMedian"] << " ms, 90% within " << drag["dragP90"] << " ms, the longest " << drag["dragLongest"]
+            << " ms; the piece's steps on the screen: 90% within " << drag["stepP90"] << " px, the longest "
+            << drag["stepLongest"] << " px" << std::endl;
+  const bool solved = drag["solved"] == "1";
+  rows[9].add(std::stod(drag["fps"]), solved);
+  rows[10].add(std::stod(drag["median"]), solved);
+  rows[11].add(std::stod(drag["dragFps"]), solved);
+  rows[12].add(std::stod(drag["dragP90"]), solved);
+  rows[13].add(std::stod(drag["dragLongest"]), solved);
+  rows[14].add(std::stod(drag["stepP90"]), solved);
+  rows[15].add(std::stod(drag["stepLongest"]), solved);
+  rows[16].add(100 * minimisedShare(options.quick ? 2 : 10));
   printTable(rows, {"game"});
 }
 
@@ -257,7 +273,10 @@ int runChild(const std::vector<std::string>& words) {
     const DragFigures figures = replayInWindow(findHeaviest(std::stoi(words.at(1))));
     std::cout << "fps " << figures.framesPerSecond << "\nmedian " << figures.gapsMs.percentile(0.5) << "\np90 "
               << figures.gapsMs.percentile(0.9) << "\nshare " << figures.coreShare << "\nsolved " << figures.solved
-              << "\n";
+              << "\ndragFps " << figures.dragFramesPerSecond << "\ndragMedian " << figures.dragGapsMs.percentile(0.5)
+              << "\ndragP90 " << figures.dragGapsMs.percentile(0.9) << "\ndragLongest " << figures.dragGapsMs.largest()
+              << "\nstepP90 " << figures.dragStepsPx.percentile(0.9) << "\nstepLongest "
+              << figures.dragStepsPx.largest() << "\n";
   } else if (what == "startup") {
     drawFirstFrame();
     std::cout << std::setprecision(17) << "drawn " << monotonicSeconds() << "\n";
