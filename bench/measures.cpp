@@ -323,7 +323,9 @@ DragFigures replayInWindow(const Heaviest& puzzle) {
       if (!isHeld) continue;
       drags.back().push_back(shown.back());
       const Vec2 seen = placeBefore + (*place - placeBefore) * blend;
-      if (lastShownPlace) figures.dragStepsPx.add(kPixelsPerUnit * (seen - *lastShownPlace).length());
+      // A frame in which the piece stood still shows no step of it.
+      const double step = lastShownPlace ? kPixelsPerUnit * (seen - *lastShownPlace).length() : 0;
+      if (step > 0) figures.dragStepsPx.add(step);
       lastShownPlace = seen;
     }
     if (isHeld) dragging += kTick;

@@ -80,7 +80,7 @@ struct DragFigures {
   // While a piece is held: frames shown a second, and the waits between two frames of one drag.
   double dragFramesPerSecond = 0;
   Samples dragGapsMs;
-  // How far the held piece travels on the screen from one frame shown to the next, in pixels.
+  // How far the held piece travels on the screen from one frame shown to the next, in pixels, where it moves.
   Samples dragStepsPx;
   double coreShare = 0;
   bool solved = false;
