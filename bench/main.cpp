@@ -169,6 +169,12 @@ void measureGame(const Options& options) {
       {"replaying a puzzle in a window: frames drawn a second", "", [](double) { return true; }, 1},
       {"replaying a puzzle in a window: half of the waits between frames within (ms)", "<= 34",
        [](double v) { return v <= 34; }, 1},
+      {"dragging a piece in that replay: frames drawn a second", "", [](double) { return true; }, 1},
+      {"dragging a piece: 90% of the waits between frames within (ms)", "", [](double) { return true; }, 1},
+      {"dragging a piece: the longest wait between frames (ms)", "", [](double) { return true; }, 1},
+      {"dragging a piece: 90% of its steps on the screen from frame to frame within (px)", "",
+       [](double) { return true; }, 1},
+      {"dragging a piece: its longest step on the screen from frame to frame (px)", "", [](double) { return true; }, 1},
       {"minimised (% of a core)", "< 1", [](double v) { return v < 1; }, 2},
   };
   // The first start fills the graphics driver's cache of compiled shaders, as a player's first start would.
@@ -199,9 +205,19 @@ void measureGame(const Options& options) {
   std::cerr << "the replay in a window: " << drag["fps"] << " frames a second; waits between frames: half within "
             << drag["median"] << " ms, 90% within " << drag["p90"] << " ms; " << drag["share"] << " of a core"
             << std::endl;
-  rows[9].add(std::stod(drag["fps"]), drag["solved"] == "1");
-  rows[10].add(std::stod(drag["median"]), drag["solved"] == "1");
-  rows[11].add(100 * minimisedShare(options.quick ? 2 : 10));
+  std::cerr << "  while a piece was held: " << drag["dragFps"] << " frames a second; waits between frames: half within "
+            << drag["dragMedian"] << " ms, 90% within " << drag["dragP90"] << " ms, the longest " << drag["dragLongest"]
+            << " ms; the piece's steps on the screen: 90% within " << drag["stepP90"] << " px, the longest "
+            << drag["stepLongest"] << " px" << std::endl;
+  const bool solved = drag["solved"] == "1";
+  rows[9].add(std::stod(drag["fps"]), solved);
+  rows[10].add(std::stod(drag["median"]), solved);
+  rows[11].add(std::stod(drag["dragFps"]), solved);
+  rows[12].add(std::stod(drag["dragP90"]), solved);
+  rows[13].add(std::stod(drag["dragLongest"]), solved);
+  rows[14].add(std::stod(drag["stepP90"]), solved);
+  rows[15].add(std::stod(drag["stepLongest"]), solved);
+  rows[16].add(100 * minimisedShare(options.quick ? 2 : 10));
   printTable(rows, {"game"});
 }
 
@@ -221,12 +237,19 @@ void measureBeside(const std::vector<std::string>& peer) {
     peerThreads = threadCount(running.pid());
   }
   auto home = measureStill("home", false);
+  auto map = measureStill("map", false);
+  auto puzzle = measureStill("puzzle", false);
   auto splash = askChild({"splash"});
   const double ours = std::stod(home["share"]);
   const double oursPeak = std::max(std::stod(splash["peak"]), std::stod(home["peak"]));
   std::cout << "| figure | Bramblewick's home screen | " << peer.front() << " | ratio |\n|---|---|---|---|\n";
   std::cout << "| processor (% of a core) | " << fixed(100 * ours, 1) << " | " << fixed(100 * peerShare, 1) << " | "
             << fixed(ours / peerShare, 3) << " |\n";
+  for (auto& [screen, figures] : {std::pair{"the level map", &map}, std::pair{"a still puzzle", &puzzle}}) {
+    const double share = std::stod((*figures)["share"]);
+    std::cout << "| processor on " << screen << " (% of a core) | " << fixed(100 * share, 1) << " | | "
+              << fixed(share / peerShare, 3) << " |\n";
+  }
   std::cout << "| peak resident memory (MiB) | " << fixed(oursPeak, 0) << " | " << fixed(peerPeak, 0) << " | "
             << fixed(oursPeak / peerPeak, 2) << " |\n";
   std::cout << "| threads | " << home["threads"] << " | " << peerThreads << " | |\n";
@@ -257,7 +280,10 @@ int runChild(const std::vector<std::string>& words) {
     const DragFigures figures = replayInWindow(findHeaviest(std::stoi(words.at(1))));
     std::cout << "fps " << figures.framesPerSecond << "\nmedian " << figures.gapsMs.percentile(0.5) << "\np90 "
               << figures.gapsMs.percentile(0.9) << "\nshare " << figures.coreShare << "\nsolved " << figures.solved
-              << "\n";
+              << "\ndragFps " << figures.dragFramesPerSecond << "\ndragMedian " << figures.dragGapsMs.percentile(0.5)
+              << "\ndragP90 " << figures.dragGapsMs.percentile(0.9) << "\ndragLongest " << figures.dragGapsMs.largest()
+              << "\nstepP90 " << figures.dragStepsPx.percentile(0.9) << "\nstepLongest "
+              << figures.dragStepsPx.largest() << "\n";
   } else if (what == "startup") {
     drawFirstFrame();
     std::cout << std::setprecision(17) << "drawn " << monotonicSeconds() << "\n";

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -40,6 +41,8 @@ constexpr std::uint64_t kSeed = 1;
 // A puzzle past the first, so that no ship brings the character in.
 constexpr PuzzleId kStillPuzzle{1, 2};
 constexpr Ms kSettle = 3s;
+// The window is 1024 pixels across the content's 2048 units.
+constexpr double kPixelsPerUnit = 0.5;
 // Halfway between two ticks, as most frames of a 60 Hz display are.
 constexpr double kBlend = 0.5;
 
@@ -66,6 +69,17 @@ DriverDef drawnEachTick(Renderer*& renderer) {
 
 bool isInGame(Driver& driver) {
   return driver.runtime().scenes().currentName() == nameOfScene(SceneId::game);
+}
+
+// The piece of the puzzle that the child holds, if any.
+const Block* heldPiece(Driver& driver) {
+  const CommonLevel& level = driver.game()->world().level();
+  for (int number = 1; number <= level.numLevels(); ++number) {
+    for (const Block* block : level.levelGr(number).getLevelObjects()) {
+      if (block->isFocus()) return block;
+    }
+  }
+  return nullptr;
 }
 
 // What a replay writes is kept for when it fails.
@@ -276,6 +290,14 @@ DragFigures replayInWindow(const Heaviest& puzzle) {
   std::unique_ptr<FrameLoop> frames;
   Driver* self = nullptr;
   std::vector<WallClock::time_point> shown;
+  // Frames shown while a piece is held, in runs of one drag each.
+  std::vector<std::vector<WallClock::time_point>> drags;
+  Seconds dragging{};
+  bool wasHeld = false;
+  const Block* lastHeld = nullptr;
+  Vec2 lastPlace;
+  std::optional<Vec2> lastShownPlace;
+  DragFigures figures;
   double before = 0;
   WallClock::time_point begun;
   DriverDef def = driverDef();
@@ -288,10 +310,28 @@ DragFigures replayInWindow(const Heaviest& puzzle) {
       begun = WallClock::now();
     }
     const WallClock::time_point tick = WallClock::now() - took;
+    // Where the held piece is on the screen now and was at the tick before, the two poses that frames blend.
+    const Block* held = heldPiece(*self);
+    const std::optional<Vec2> place = held ? std::optional(held->localToContent()) : std::nullopt;
+    const bool isHeld = held != nullptr;
+    if (isHeld && !(wasHeld && held == lastHeld)) drags.emplace_back(), lastShownPlace.reset();
+    const Vec2 placeBefore = isHeld && wasHeld && held == lastHeld ? lastPlace : place.value_or(Vec2{});
     for (const double blend : {0.0, 0.5}) {
       std::this_thread::sleep_until(tick + std::chrono::duration_cast<WallClock::duration>(kTick * blend));
-      if (frames->drawFrame(blend == 0, false, blend)) shown.push_back(WallClock::now());
+      if (!frames->drawFrame(blend == 0, false, blend)) continue;
+      shown.push_back(WallClock::now());
+      if (!isHeld) continue;
+      drags.back().push_back(shown.back());
+      const Vec2 seen = placeBefore + (*place - placeBefore) * blend;
+      // A frame in which the piece stood still shows no step of it.
+      const double step = lastShownPlace ? kPixelsPerUnit * (seen - *lastShownPlace).length() : 0;
+      if (step > 0) figures.dragStepsPx.add(step);
+      lastShownPlace = seen;
     }
+    if (isHeld) dragging += kTick;
+    wasHeld = isHeld;
+    lastHeld = held;
+    lastPlace = place.value_or(Vec2{});
     std::this_thread::sleep_until(tick + std::chrono::duration_cast<WallClock::duration>(kTick));
     frames->beforeTick();
   };
@@ -301,14 +341,16 @@ DragFigures replayInWindow(const Heaviest& puzzle) {
       play(driver, {.chapter = puzzle.chapter, .mode = puzzle.mode, .seed = kSeed, .puzzle = puzzle.puzzle})
           .succeeded();
   const double seconds = Seconds(WallClock::now() - begun).count();
-  DragFigures figures{.framesPerSecond = static_cast<double>(shown.size()) / seconds,
-                      .coreShare = (processorSeconds(static_cast<int>(::getpid())) - before) / seconds,
-                      .solved = solved};
-  for (std::size_t index = 1; index < shown.size(); ++index) {
-    const double gap = std::chrono::duration<double, std::milli>(shown[index] - shown[index - 1]).count();
-    figures.gapsMs.add(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double, std::milli>(gap)));
+  figures.framesPerSecond = static_cast<double>(shown.size()) / seconds;
+  figures.coreShare = (processorSeconds(static_cast<int>(::getpid())) - before) / seconds;
+  figures.solved = solved;
+  std::size_t heldFrames = 0;
+  for (const std::vector<WallClock::time_point>& drag : drags) {
+    heldFrames += drag.size();
+    for (std::size_t index = 1; index < drag.size(); ++index) figures.dragGapsMs.add(drag[index] - drag[index - 1]);
   }
+  figures.dragFramesPerSecond = dragging.count() > 0 ? static_cast<double>(heldFrames) / dragging.count() : 0;
+  for (std::size_t index = 1; index < shown.size(); ++index) figures.gapsMs.add(shown[index] - shown[index - 1]);
   return figures;
 }
 

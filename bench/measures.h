@@ -77,6 +77,11 @@ StillFigures showStill(StillScreen screen, double seconds);
 struct DragFigures {
   double framesPerSecond = 0;
   Samples gapsMs;  // between two frames shown
+  // While a piece is held: frames shown a second, and the waits between two frames of one drag.
+  double dragFramesPerSecond = 0;
+  Samples dragGapsMs;
+  // How far the held piece travels on the screen from one frame shown to the next, in pixels, where it moves.
+  Samples dragStepsPx;
   double coreShare = 0;
   bool solved = false;
 };

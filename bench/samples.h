@@ -10,10 +10,11 @@ namespace bw::bench {
 using Seconds = std::chrono::duration<double>;
 using WallClock = std::chrono::steady_clock;
 
-// Times in milliseconds, gathered one by one.
+// Times in milliseconds, or other figures, gathered one by one.
 class Samples {
  public:
   void add(std::chrono::nanoseconds time) { ms_.push_back(std::chrono::duration<double, std::milli>(time).count()); }
+  void add(double value) { ms_.push_back(value); }
 
   int count() const { return static_cast<int>(ms_.size()); }
   // The time that this share of the samples does not exceed, by the nearest rank; 0 without samples.

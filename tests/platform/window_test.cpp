@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/display/shapes.h"
+#include "platform/window/frame_loop.h"
 #include "platform/window/main_loop.h"
 #include "platform/window/tick_pacer.h"
 #include "support/child_process.h"
@@ -30,6 +31,74 @@ TEST(TickPacer, KeepsItsRateButDoesNotCatchUpAfterAStall) {
   EXPECT_EQ(ticks, 30);
   EXPECT_NEAR(pacer.blend(), 0.45, 0.01);
   EXPECT_EQ(pacer.advance(5s), 1);
+}
+
+// The frames that the main loop presents, as a tick and then a display frame halfway to the next come and go. A
+// content unit is half a pixel.
+class FrameLoopTest : public test::RuntimeTest {
+ protected:
+  struct Shown {
+    int atTicks = 0;
+    int betweenTicks = 0;
+  };
+
+  // Each tick moves the two by so many units.
+  Shown run(int ticks, double worldStep, double menuStep) {
+    Shown shown;
+    for (int each = 0; each < ticks; ++each) {
+      frames.beforeTick();
+      piece.x += worldStep;
+      button.x += menuStep;
+      tick();
+      shown.atTicks += frames.drawFrame(true, false, 0);
+      shown.betweenTicks += frames.drawFrame(false, false, 0.5);
+    }
+    return shown;
+  }
+
+  Window window{{.offscreen = PixelSize{1024, 768}}};
+  FrameLoop frames{window, runtime};
+  Group& world = stage.add<Group>();
+  Rect& piece = world.add<Rect>(400, 400, 100, 100);
+  Rect& button = stage.add<Rect>(1200, 1000, 100, 100);
+};
+
+TEST_F(FrameLoopTest, DrawsNoFrameThatRepeatsTheLastAndMenusAtTheRateOfTicks) {
+  struct Case {
+    const char* what;
+    bool isWorldBlended;
+    double worldStep, menuStep;
+    int atTicks, betweenTicks;
+  };
+  // A frame at a tick shows the pose from before it, so the first of five steps shows only in the frame between.
+  const Case cases[] = {
+      {"nothing moves", true, 0, 0, 0, 0},
+      {"a menu moves fast", false, 0, 40, 4, 0},
+      {"a menu beside a world that stands", true, 0, 40, 4, 0},
+      {"the world moves fast", true, 40, 0, 4, 5},
+      {"the world moves by a pixel a tick", true, 2, 0, 4, 0},
+      {"the world, unflagged, moves fast", false, 40, 0, 4, 0},
+  };
+  for (const Case& c : cases) {
+    world.isDrawnBetweenTicks = c.isWorldBlended;
+    run(3, 0, 0);  // comes to rest
+    const Shown shown = run(5, c.worldStep, c.menuStep);
+    EXPECT_EQ(shown.atTicks, c.atTicks) << c.what;
+    EXPECT_EQ(shown.betweenTicks, c.betweenTicks) << c.what;
+  }
+}
+
+// A piece that starts from rest is drawn halfway at once, though the frame of the tick before showed it still: the
+// frame between the first two ticks of a drag is shown.
+TEST_F(FrameLoopTest, DrawsTheFirstMoveBetweenTicksAfterAStill) {
+  world.isDrawnBetweenTicks = true;
+  run(3, 0, 0);
+  const Shown first = run(1, 40, 0);
+  EXPECT_EQ(first.atTicks, 0);
+  EXPECT_EQ(first.betweenTicks, 1);
+  const Shown resting = run(1, 0, 0);
+  EXPECT_EQ(resting.atTicks, 1) << "where it came to rest";
+  EXPECT_EQ(resting.betweenTicks, 0);
 }
 
 // An X server of our own, whose screen is a file. This process uses it while the object lives.

@@ -35,6 +35,8 @@ ScrollablePage::ScrollablePage(Attach at, Sounds& sounds, ScrollablePageDef def)
     : Group(at), Draggable(static_cast<Node&>(*this)), soundsTable(sounds, this), def_(std::move(def)) {
   def_.totalPages = std::max(def_.totalPages, 1);
   scrollAxis = Axis::x;
+  // It travels as a camera does, under the finger or gliding a page at a time.
+  isDrawnBetweenTicks = true;
   if (def_.isCarousel) {
     addPieces();
   } else {

@@ -5,7 +5,10 @@
 namespace bw {
 
 ChapterGroup::ChapterGroup(Attach at)
-    : Group(at), charEffects(add()), allMediumEffects(add()), frontGridObjects(add()), allFrontEffects(add()) {}
+    : Group(at), charEffects(add()), allMediumEffects(add()), frontGridObjects(add()), allFrontEffects(add()) {
+  // The camera moves it, and a child drags its pieces.
+  isDrawnBetweenTicks = true;
+}
 
 LevelGroup& ChapterGroup::addLevel() {
   const int index = static_cast<int>(levels_.size());

@@ -60,6 +60,9 @@ class Node : public Owner {
   bool isHitTestable = false;
   // Lies above the rest of the display list, for drawing and for touches, as videos, text fields and alerts do.
   bool drawsOnTop = false;
+  // Its moves, and those of all it holds, are worth frames between ticks, where the blend shows them travelling
+  // smoothly: a camera's, a dragged piece's. Other moves are shown at the rate of ticks, which is all a menu needs.
+  bool isDrawnBetweenTicks = false;
 
   // Set on a node that its touch handler scrolls along this axis as a finger drags it. The mouse wheel then drags it
   // the same way, while its handler listens.

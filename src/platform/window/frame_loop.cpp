@@ -30,10 +30,10 @@ bool FrameLoop::step(WallClock::time_point now, bool isLost) {
 
 bool FrameLoop::drawFrame(bool hasTicked, bool isLost, double blend) {
   if (isLost) renderer_.forget();
-  if (!hasTicked && !isMoving_ && !isLost) return false;
+  if (!hasTicked && !hasBlendedPieces_ && !isLost) return false;
   const bool isBetweenTicks = !hasTicked && !isLost;
   const Renderer::Painted painted = renderer_.paint(blend, isBetweenTicks ? kSmoothMovePixels : 0);
-  isMoving_ = painted.largestMove >= kSmoothMovePixels;
+  hasBlendedPieces_ = painted.hasPiecesDrawnBetweenTicks;
   if (!painted.drawn) return false;
   renderer_.show();
   window_.present();

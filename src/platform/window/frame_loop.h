@@ -13,7 +13,7 @@ class Window;
 // The work of one pass of the main loop: the ticks that real time asks for, then a frame, if one is worth drawing.
 //
 // A frame that would look as the last one did is not drawn. Between two ticks only the blend changes, so a frame
-// there is drawn only while something moves far enough for the blend to show.
+// there is drawn only while something that is drawn between ticks moves far enough for the blend to show.
 class FrameLoop {
  public:
   using WallClock = std::chrono::steady_clock;
@@ -35,8 +35,9 @@ class FrameLoop {
   Renderer renderer_;
   TickPacer pacer_;
   WallClock::time_point lastStart_ = WallClock::now();
-  // Whether the last frame moved something far enough for the frames between ticks to show it.
-  bool isMoving_ = false;
+  // Whether the last frame held anything that is drawn between ticks. Only then are frames between ticks tried, and
+  // each of them, as the last tick's move may start from rest.
+  bool hasBlendedPieces_ = false;
 };
 
 }  // namespace bw

@@ -374,26 +374,77 @@ TEST_F(RendererTest, DrawsAgainWhatChangesAndKeepsTheRest) {
   EXPECT_THAT(at(1700, 1000), Is(kWhite));
 }
 
-TEST_F(RendererTest, BetweenTicksDrawsOnlyWhatMovesFarEnough) {
-  Rect& slow = square(stage, {200, 200}, 20);
-  Rect& fast = square(stage, {800, 200}, 20);
-  renderer.rememberPoses();
-  slow.x += 4;   // two pixels in the tick, one in half of it
-  fast.x += 40;  // twenty pixels
-  ASSERT_TRUE(renderer.paint(0).drawn);
-  Renderer::Painted between = renderer.paint(0.5, 2);
+// Between ticks a frame is worth drawing only for what is drawn between ticks, as a camera's world is, and moves far
+// enough for the blend to show; the rest of the screen changes at the rate of ticks.
+TEST_F(RendererTest, BetweenTicksDrawsOnlyWhatMovesFarEnoughWhereThatIsAsked) {
+  Group& world = stage.add<Group>();
+  world.isDrawnBetweenTicks = true;
+  Rect& slow = square(world, {200, 200}, 20);
+  Rect& fast = square(world, {800, 200}, 20);
+  Rect& menu = square(stage, {800, 1000}, 20);
+  const auto tickThenBlend = [&](double slowStep, double fastStep, double menuStep) {
+    renderer.rememberPoses();
+    slow.x += slowStep;
+    fast.x += fastStep;
+    menu.x += menuStep;
+    EXPECT_TRUE(renderer.paint(0).drawn) << "the frame of a tick";
+    return renderer.paint(0.5, 2);
+  };
+
+  Renderer::Painted between = tickThenBlend(4, 40, 40);  // two pixels in the tick, then twenty
   EXPECT_TRUE(between.drawn);
+  EXPECT_NEAR(between.largestMove, 10, 0.01);
+
+  between = tickThenBlend(4, 0, 40);
+  EXPECT_FALSE(between.drawn) << "a pixel is not worth a frame, nor a menu's move";
+  EXPECT_NEAR(between.largestMove, 1, 0.01);
+
+  between = tickThenBlend(0, 0, 40);
+  EXPECT_FALSE(between.drawn) << "a menu is drawn at the rate of ticks";
+  EXPECT_EQ(between.largestMove, 0);
+
+  world.isDrawnBetweenTicks = false;
+  menu.isDrawnBetweenTicks = true;
+  between = tickThenBlend(0, 40, 40);
+  EXPECT_TRUE(between.drawn) << "asked of a node itself";
   EXPECT_NEAR(between.largestMove, 10, 0.01);
 
   renderer.rememberPoses();
   slow.x += 4;
-  fast.x += 0;
   ASSERT_TRUE(renderer.paint(0).drawn);
-  between = renderer.paint(0.5, 2);
-  EXPECT_FALSE(between.drawn) << "a pixel is not worth a frame";
-  EXPECT_NEAR(between.largestMove, 1, 0.01);
   draw(0.5);
-  EXPECT_THAT(at(205, 200), Is(kWhite)) << "a frame asked for is drawn all the same";
+  EXPECT_THAT(at(219, 200), Is(kWhite)) << "a frame asked for is drawn all the same, blended";
+}
+
+// What changes is drawn again once: where a piece was and where it is now make one box, and so do a piece and one
+// that lies within it, while pieces far apart keep boxes of their own.
+TEST_F(RendererTest, DrawsEachChangedPixelOnceAndLittleBeside) {
+  Rect& large = square(stage, {600, 600}, 400, {1, 0, 0});  // 200 pixels a side
+  Rect& inside = square(stage, {600, 600}, 40, {0, 1, 0});
+  Rect& far = square(stage, {1800, 1300}, 400, {0, 0, 1});
+  constexpr long kSide = 200;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a piece moved a little", [&] { large.x += 20; }},
+      {"a piece and one within it",
+       [&] {
+         large.fill = {1, 1, 0}, inside.fill = {0, 1, 1};
+       }},
+      {"two pieces far apart", [&] { large.x -= 20, far.x -= 20; }},
+  };
+  const std::vector<std::pair<long, long>> expected{
+      {kSide * kSide, kSide * kSide * 5 / 4},
+      {kSide * kSide, kSide * kSide * 5 / 4},
+      {2 * kSide * kSide, 2 * kSide * kSide * 5 / 4},
+  };
+  draw();
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i].second();
+    draw();
+    EXPECT_GE(renderer.drawnPixels(), expected[i].first) << changes[i].first;
+    EXPECT_LE(renderer.drawnPixels(), expected[i].second) << changes[i].first;
+  }
+  EXPECT_THAT(at(600, 600), Is(Rgb{0, 255, 255}));
+  EXPECT_THAT(at(1780, 1300), Is(Rgb{0, 0, 255}));
 }
 
 TEST_F(RendererTest, ASurfaceThatLetsGoOfItsPixelsStillShowsThem) {

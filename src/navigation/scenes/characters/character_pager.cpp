@@ -30,6 +30,8 @@ constexpr double kDragThreshold = 300;
 CharacterPager::CharacterPager(Attach at, const IconContext& context)
     : Group(at), Draggable(static_cast<Node&>(*this)), screen_(context.services.screen) {
   scrollAxis = Axis::x;
+  // It travels as a camera does, under the finger or gliding a page at a time.
+  isDrawnBetweenTicks = true;
   Rect& touchArea = add<Rect>(0, 0, 0, 0);
   buildCharacterIcons(context, add());
   touchArea.setSize({pageCount() * screen_.screenW, screen_.screenH});

@@ -68,12 +68,20 @@ int FramePainter::paint(Batcher& screen, FrameRecord& record) {
   screen_ = &screen;
   record_ = &record;
   const Region visible(contentToPixels_.apply(runtime_.screen().visibleArea()));
-  state_ = {.toPixels = contentToPixels_, .region = &visible, .target = &screen};
+  state_ = {.toPixels = contentToPixels_,
+            .region = &visible,
+            .target = &screen,
+            .isDrawnBetweenTicks = runtime_.stage().isDrawnBetweenTicks};
   paintChildren(runtime_.stage());
   // By index: such a node may have more of them below it.
   for (size_t i = 0; i < onTop_.size(); ++i) {
     const auto [node, place] = onTop_[i];
-    state_ = {.toPixels = place.toPixels, .alpha = place.alpha, .region = &visible, .target = &screen, .node = node};
+    state_ = {.toPixels = place.toPixels,
+              .alpha = place.alpha,
+              .region = &visible,
+              .target = &screen,
+              .node = node,
+              .isDrawnBetweenTicks = place.isDrawnBetweenTicks};
     node->paint(*this);
   }
   state_ = {};
@@ -84,6 +92,7 @@ void FramePainter::paintChildren(const Group& group) {
   const Scope scope(state_);
   const Affine toPixels = state_.toPixels;
   const double alpha = state_.alpha;
+  const bool isDrawnBetweenTicks = state_.isDrawnBetweenTicks;
   for (int index = 0; index < group.numChildren(); ++index) {
     const Node& child = group.child(index);
     if (!child.isShown()) continue;
@@ -91,6 +100,7 @@ void FramePainter::paintChildren(const Group& group) {
     state_.toPixels = toPixels * placement.transform;
     state_.alpha = alpha * std::min(placement.alpha, 1.0);
     state_.node = &child;
+    state_.isDrawnBetweenTicks = isDrawnBetweenTicks || child.isDrawnBetweenTicks;
     if (!isDrawable(state_.toPixels)) continue;
     if (child.drawsOnTop) {
       onTop_.emplace_back(&child, state_);
@@ -270,7 +280,8 @@ void FramePainter::submitQuad(std::shared_ptr<Texture> texture, const Quad& quad
 void FramePainter::submit(std::shared_ptr<Texture> texture, bool shrunk, Piece piece) {
   state_.region->clip(triangles_);
   const Material material{std::move(texture), shrunk, state_.masks};
-  if (state_.target == screen_) record_->add(state_.node, material, triangles_, screen_->enclose(triangles_));
+  if (state_.target == screen_)
+    record_->add(state_.node, material, triangles_, screen_->enclose(triangles_), state_.isDrawnBetweenTicks);
   state_.target->add(material, triangles_, piece == Piece::quad);
   triangles_.clear();
 }

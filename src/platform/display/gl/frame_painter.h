@@ -44,6 +44,8 @@ class FramePainter final : private Painter {
     Batcher* target = nullptr;
     // The node being drawn.
     const Node* node = nullptr;
+    // Whether it or an ancestor is drawn between ticks.
+    bool isDrawnBetweenTicks = false;
   };
   class Scope;
 

@@ -13,14 +13,22 @@ namespace {
 
 // Filtering and the rules of rasterising keep within a pixel of a triangle's corners.
 constexpr int kMarginPixels = 1;
+// Joining takes time that grows as the cube of the boxes; beyond these, as when a camera moves all, they make one.
+constexpr std::size_t kMostBoxesToJoin = 128;
 
 bool samePaint(const Vertex& a, const Vertex& b) {
   return a.u == b.u && a.v == b.v && a.color == b.color;
 }
 
-// Joins the two boxes whose joining adds the least area, until they are few.
+// Joins the two boxes whose joining adds the least area, as long as that costs less than drawing both, and then
+// until they are few. A piece that moved brings the box where it was and the one where it is, which mostly overlap.
 std::vector<PixelBox> join(std::vector<PixelBox> boxes) {
-  while (boxes.size() > FrameRecord::kMostBoxes) {
+  if (boxes.size() > kMostBoxesToJoin) {
+    PixelBox all;
+    for (const PixelBox& box : boxes) all = all.with(box);
+    return {all};
+  }
+  while (boxes.size() > 1) {
     std::pair<std::size_t, std::size_t> cheapest{0, 1};
     long leastAdded = std::numeric_limits<long>::max();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -29,6 +37,7 @@ std::vector<PixelBox> join(std::vector<PixelBox> boxes) {
         if (added < leastAdded) leastAdded = added, cheapest = {i, j};
       }
     }
+    if (boxes.size() <= FrameRecord::kMostBoxes && leastAdded > FrameRecord::kBoxCostPixels) break;
     boxes[cheapest.first] = boxes[cheapest.first].with(boxes[cheapest.second]);
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
   }
@@ -38,9 +47,13 @@ std::vector<PixelBox> join(std::vector<PixelBox> boxes) {
 }  // namespace
 
 void FrameRecord::add(const void* from, const Material& material, std::span<const Vertex> triangles,
-                      const PixelBox& box) {
-  pieces_.push_back(
-      {.from = from, .material = material, .first = vertices_.size(), .count = triangles.size(), .box = box});
+                      const PixelBox& box, bool isDrawnBetweenTicks) {
+  pieces_.push_back({.from = from,
+                     .material = material,
+                     .isDrawnBetweenTicks = isDrawnBetweenTicks,
+                     .first = vertices_.size(),
+                     .count = triangles.size(),
+                     .box = box});
   vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
@@ -72,15 +85,18 @@ FrameRecord::Likeness FrameRecord::compare(const Piece& mine, const FrameRecord&
     move = std::max(move, std::hypot(double{now[i].x} - then[i].x, double{now[i].y} - then[i].y));
   }
   if (move == 0) return Likeness::same;
-  largestMove = std::max(largestMove, move);
+  if (mine.isDrawnBetweenTicks) largestMove = std::max(largestMove, move);
   return Likeness::moved;
 }
 
 FrameRecord::Change FrameRecord::changeFrom(const FrameRecord& before) const {
-  if (width_ != before.width_ || height_ != before.height_ || width_ <= 0 || height_ <= 0) {
-    return {.boxes = {{0, 0, width_, height_}}};
-  }
   Change change;
+  change.hasPiecesDrawnBetweenTicks =
+      std::ranges::any_of(pieces_, [](const Piece& piece) { return piece.isDrawnBetweenTicks; });
+  if (width_ != before.width_ || height_ != before.height_ || width_ <= 0 || height_ <= 0) {
+    change.boxes = {{0, 0, width_, height_}};
+    return change;
+  }
   std::vector<PixelBox> boxes;
   const auto add = [&](const PixelBox& box) {
     if (box.empty()) return;

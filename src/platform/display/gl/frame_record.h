@@ -18,20 +18,27 @@ class FrameRecord {
   // one box beats boxes that cover much of the screen.
   static constexpr std::size_t kMostBoxes = 6;
   static constexpr double kMostShareInBoxes = 0.4;
+  // What a box costs beside its pixels, in pixels: the pass over the batches. Two boxes that overlap, or lie close,
+  // are drawn as one where that costs less, so that no pixel is drawn twice.
+  static constexpr long kBoxCostPixels = 4096;
 
   struct Change {
     // They hold every pixel that may differ, and may overlap. None when the two pictures are the same.
     std::vector<PixelBox> boxes;
-    // How far, in pixels, a corner of a piece moved when nothing else about it changed.
+    // How far, in pixels, a corner of a piece that is drawn between ticks moved when nothing else about it changed.
     double largestMove = 0;
+    // Whether the newer picture holds any piece drawn between ticks.
+    bool hasPiecesDrawnBetweenTicks = false;
   };
 
   // An empty record stands for a screen of unknown pixels, from which every frame differs everywhere.
   FrameRecord() = default;
   FrameRecord(int width, int height) : width_(width), height_(height) {}
 
-  // `from` is the node that drew it, by which the pieces of two frames are paired.
-  void add(const void* from, const Material& material, std::span<const Vertex> triangles, const PixelBox& box);
+  // `from` is the node that drew it, by which the pieces of two frames are paired. Only the moves of pieces
+  // `isDrawnBetweenTicks` count in the change's largest move.
+  void add(const void* from, const Material& material, std::span<const Vertex> triangles, const PixelBox& box,
+           bool isDrawnBetweenTicks = false);
   // Notes what the textures hold now. Call once the frame is complete, as drawing it may write to them. Until then
   // the record keeps the textures; after, it holds none, so that they go with what draws them.
   void seal();
@@ -47,6 +54,7 @@ class FrameRecord {
     const void* from = nullptr;
     Material material;  // until sealed
     bool shrunk = false;
+    bool isDrawnBetweenTicks = false;
     Contents contents{};
     MaskRows maskRows{};
     std::size_t first = 0;

@@ -48,7 +48,9 @@ Renderer::Painted Renderer::paint(double blend, double leastMove) {
   }
   kit_->textures.endFrame();
   kit_->texts.sweep();
-  return {.drawn = drawn, .largestMove = change.largestMove};
+  return {.drawn = drawn,
+          .largestMove = change.largestMove,
+          .hasPiecesDrawnBetweenTicks = change.hasPiecesDrawnBetweenTicks};
 }
 
 void Renderer::show() {

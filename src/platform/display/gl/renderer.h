@@ -25,14 +25,17 @@ class Renderer {
   struct Painted {
     // Whether the picture changed, and so wants showing.
     bool drawn = false;
-    // How far anything moved from the picture before, in pixels; 0 when the two are the same.
+    // How far anything that is drawn between ticks moved from the picture before, in pixels.
     double largestMove = 0;
+    // Whether the picture holds anything that is drawn between ticks.
+    bool hasPiecesDrawnBetweenTicks = false;
   };
 
   // Call before every tick if frames are to be drawn between ticks.
   void rememberPoses();
   // Brings the window's picture up to date, drawing again only the pixels that change. A frame that would look as
-  // the last one drawn did, or differ from it only by moves shorter than `leastMove` pixels, is left undrawn.
+  // the last one drawn did, or differ from it only by moves shorter than `leastMove` pixels of nodes drawn between
+  // ticks, is left undrawn.
   // `blend` runs from 0, before the last tick, to 1, now.
   Painted paint(double blend = 1, double leastMove = 0);
   // Copies the window's picture into its back buffer.
