@@ -145,6 +145,8 @@ TEST_P(Effect, EndsWithoutAClick) {
   for (size_t i = 0; i + 1 < length; ++i) steps.push_back(std::abs(double{samples[i + 1]} - samples[i]));
   std::ranges::nth_element(steps, steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100));
   EXPECT_LT(seam, steps[steps.size() * 99 / 100]) << "the seam steps further than 99 in 100 of its own steps";
+  // It is first heard out of silence, and steps from it no further than at the seam.
+  EXPECT_LT(std::abs(samples.front()), steps[steps.size() * 99 / 100]) << "a step out of silence at its start";
   const size_t window = 20 * ms;
   const auto changeAt = [&](size_t at) {
     return std::abs(levelAt(samples, at, window) - levelAt(samples, at + length - window, window));

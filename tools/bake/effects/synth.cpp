@@ -240,6 +240,7 @@ Sound finishLoop(double seconds, double lufs, const std::function<Wave(double to
   sound.samples.resize(length);
   sound.loops = true;
   master(sound, lufs);
+  startLoopAtRest(sound);
   return sound;
 }
 

@@ -117,6 +117,43 @@ void closeLoop(Sound& sound, double seconds) {
   sound.samples.resize(length);
 }
 
+void startLoopAtRest(Sound& loop) {
+  const size_t frames = framesOf(loop);
+  if (frames < 2) return;
+  const auto channels = static_cast<size_t>(loop.channels);
+  const auto at = [&](size_t frame) {
+    double sum = 0;
+    for (size_t channel = 0; channel < channels; ++channel) sum += loop.samples[(frame % frames) * channels + channel];
+    return sum / static_cast<double>(channels);
+  };
+  // The power over 10 ms either side of each frame, round the seam as anywhere else.
+  const size_t half = std::max<size_t>(1, static_cast<size_t>(loop.rate) / 100);
+  std::vector<double> power(frames + 1);
+  for (size_t frame = 0; frame < frames; ++frame) power[frame + 1] = power[frame] + at(frame) * at(frame);
+  const auto around = [&](size_t frame) {
+    const auto sumTo = [&](std::ptrdiff_t end) {
+      const auto n = static_cast<std::ptrdiff_t>(frames);
+      const std::ptrdiff_t turns = end >= 0 ? end / n : (end - n + 1) / n;
+      return static_cast<double>(turns) * power[frames] + power[static_cast<size_t>(end - turns * n)];
+    };
+    const auto centre = static_cast<std::ptrdiff_t>(frame);
+    const auto reach = static_cast<std::ptrdiff_t>(half);
+    return sumTo(centre + reach) - sumTo(centre - reach);
+  };
+  size_t best = 0;
+  double quietest = HUGE_VAL;
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const double before = at(frame + frames - 1);
+    const double now = at(frame);
+    const bool crosses = (before < 0) != (now < 0) || now == 0;
+    // Of the two samples about the crossing, the one nearer zero starts it.
+    if (!crosses || std::abs(now) > std::abs(before)) continue;
+    if (const double quiet = around(frame); quiet < quietest) quietest = quiet, best = frame;
+  }
+  std::rotate(loop.samples.begin(), loop.samples.begin() + static_cast<std::ptrdiff_t>(best * channels),
+              loop.samples.end());
+}
+
 void master(Sound& sound, double lufs) {
   amplify(sound, lufs - loudness(sound));
   constexpr double kRoom = kCeiling - kKnee;

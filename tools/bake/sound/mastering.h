@@ -15,6 +15,9 @@ void soften(Sound& sound, double hertz);
 void fadeEnds(Sound& sound, double secondsIn, double secondsOut);
 // Cuts the sound at `seconds` and lays what rang on past that over its start, so that it loops without a seam.
 void closeLoop(Sound& sound, double seconds);
+// Turns a loop round so that it begins where it crosses zero at its quietest: it is first heard out of silence, and a
+// start far from zero would click.
+void startLoopAtRest(Sound& loop);
 
 // Brings the sound to that loudness and rounds off the peaks that would then come near full scale.
 void master(Sound& sound, double lufs);
