@@ -110,7 +110,9 @@ OpenSides openSidesOfGround(const Design& design, Cell cell) {
   const bool isHull = design.at(cell) == MapLetter::hull;
   return openSides([&](Side side) {
     const MapLetter next = design.at(cell.beside(side));
-    if (next != MapLetter::nowhere) return isHull ? next != MapLetter::hull : !continuesLand(next);
+    // Plating and land are drawn apart, each ending rounded where it meets the other.
+    if (next != MapLetter::nowhere)
+      return isHull ? next != MapLetter::hull : !continuesLand(next) || next == MapLetter::hull;
     // Nothing is drawn beyond the levels, and the camera shows what lies beside and below them: land ends at their
     // edges, rounded like every other end. Only past the end of the last one does it run on, under the chamber.
     return side != Side::right || cell.levelNum < design.numLevels();

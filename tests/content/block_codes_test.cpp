@@ -56,5 +56,31 @@ TEST(GroundEnds, AreRoundedAtTheEdgesOfTheLevelsButPastTheLast) {
   }
 }
 
+// Plating and land are drawn apart: land that meets a ship's hull ends there as it ends in the open, since the hull
+// rounds off its own side.
+TEST(GroundEnds, AreRoundedWhereTheyMeetAHull) {
+  const Design design(
+      "runner  side right  start 6,1\n"
+      ".........\n"
+      ".........\n"
+      "...===...\n"
+      "...#.##..\n"
+      "...#.##..\n"
+      ".........\n"
+      "#########\n");
+  const struct {
+    Cell cell;
+    TileShape shape;
+  } cases[] = {
+      {{4, 4, 1}, TileShape::pillarTop},   // under the hull, land below it
+      {{5, 4, 1}, TileShape::hangingTip},  // its foot, over air
+      {{4, 6, 1}, TileShape::topLeft},     // half under the hull, half in the open
+      {{4, 7, 1}, TileShape::topRight},
+  };
+  for (const auto& [cell, shape] : cases) {
+    EXPECT_EQ(tileShapeFor(openSidesOfGround(design, cell)), shape) << cell.row << "," << cell.column;
+  }
+}
+
 }  // namespace
 }  // namespace bw
