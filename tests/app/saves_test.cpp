@@ -96,6 +96,13 @@ class KilledAtEveryRename : public ::testing::Test {
     return scratch(name);
   }
 
+  // Opens the player list in settings, picks the name that lies at that height, and goes home.
+  std::string chooseInSettingsAndLeave(const std::string& name, int pillY) const {
+    return script(name, concat("until navHome\nwait 1500\ntap 1980 66\nuntil navSettings\nwait 2500\n",
+                               "tap 1400 560\nwait 500\ntap 900 ", pillY, "\nwait 1000\ntap 60 60\n",
+                               "until navHome\nwait 500\n"));
+  }
+
   // Plays on a fresh copy of the starting files: a script, or, when it begins with "--", other arguments.
   test::Outcome playFromStart(const std::string& folder, const std::string& what, const std::string& tracing = "") {
     fs::remove_all(folder);
@@ -259,19 +266,7 @@ TEST_F(KilledAtEveryRename, LeavingSettingsLeavesOneActivePlayerAndAWholeCode) {
   players[3]["name"] = richName;
   players[3]["isActive"] = false;
   setStartingPlayers(players);
-  const std::string chooseAndLeave = script("settings", R"(until navHome
-wait 1500
-tap 1980 66
-until navSettings
-wait 2500
-tap 1400 560
-wait 500
-tap 900 710
-wait 1000
-tap 60 60
-until navHome
-wait 500
-)");
+  const std::string chooseAndLeave = chooseInSettingsAndLeave("settings", 710);
   killAtEveryRename(chooseAndLeave, [&](const Players& after, bool cut) {
     EXPECT_EQ(namesOf(after), (std::vector<std::string>{"Ann", richName}));
     const Json& rich = after.at(3);
@@ -289,19 +284,7 @@ TEST_F(KilledAtEveryRename, ASwitchCutShortLeavesTheActivePlayerOfBeforeOrOfAfte
   const std::string richName = Settings().beRichCode;
   const Players fresh = startingPlayers();
   // The list shows the active player first, then the others in slot order: the rich player is always the third.
-  const std::string chooseTheThirdAndLeave = script("switch", R"(until navHome
-wait 1500
-tap 1980 66
-until navSettings
-wait 2500
-tap 1400 560
-wait 500
-tap 900 860
-wait 1000
-tap 60 60
-until navHome
-wait 500
-)");
+  const std::string chooseTheThirdAndLeave = chooseInSettingsAndLeave("switch", 860);
   for (const auto& [direction, names] : std::map<std::string, std::map<int, std::string>>{
            {"up", {{1, "Ann"}, {2, "Bob"}, {3, richName}}}, {"down", {{1, "Ann"}, {2, richName}, {3, "Bob"}}}}) {
     SCOPED_TRACE(direction);
